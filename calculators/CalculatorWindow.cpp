@@ -1,0 +1,30 @@
+#include "calculators/CalculatorWindow.h"
+
+#include "core/ErrorScope.h"
+#include "shell/WindowOperations.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace grimhollow {
+
+CalculatorWindow::CalculatorWindow(const WindowSpec& spec, std::span<const Control> table)
+    : ProgramWindow(spec), controls_(BuildControls(this, table)) {
+}
+
+std::string CalculatorWindow::BoxText(std::string_view box) const {
+    return controls_.Get<QLineEdit>(box)->text().toStdString();
+}
+
+void CalculatorWindow::ShowCalculation(const std::function<std::string()>& calculation) {
+    const std::string sentence = RunInErrorScope(calculation);
+    controls_.Get<QLabel>("lblResult")->setText(QString::fromStdString(sentence));
+}
+
+void CalculatorWindow::ConnectClose(std::string_view button) {
+    connect(controls_.Get<QPushButton>(button), &QPushButton::clicked, this,
+            [this] { CloseWindow(this); });
+}
+
+} // namespace grimhollow

@@ -1,0 +1,55 @@
+#include "core/CheckedArithmetic.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace grimhollow {
+
+namespace {
+
+// Any two Integers combine exactly in 32 bits (the largest product is 2^30).
+Integer InRangeOrThrow(std::int32_t exact) {
+    if (exact < std::numeric_limits<Integer>::min() ||
+        exact > std::numeric_limits<Integer>::max()) {
+        throw CalculationError(CalculationError::Cause::Overflow);
+    }
+    return static_cast<Integer>(exact);
+}
+
+} // namespace
+
+Integer CheckedAdd(Integer a, Integer b) {
+    return InRangeOrThrow(std::int32_t{a} + std::int32_t{b});
+}
+
+Integer CheckedSubtract(Integer a, Integer b) {
+    return InRangeOrThrow(std::int32_t{a} - std::int32_t{b});
+}
+
+Integer CheckedMultiply(Integer a, Integer b) {
+    return InRangeOrThrow(std::int32_t{a} * std::int32_t{b});
+}
+
+// Every number the calculators read is finite, so an invalid operation, a division by zero or an
+// overflow anywhere in a floating expression leaves a NaN or an infinity in its value; testing the
+// value where it is stored is therefore the whole fault test, without reading floating-point flags.
+
+Single StoreAsSingle(Double value) {
+    // For finite IEEE values the conversion rounds to nearest and gives an infinity exactly when
+    // the rounded magnitude is past the largest Single.
+    const auto stored = static_cast<Single>(StoreAsDouble(value));
+    if (std::isinf(stored)) {
+        throw CalculationError(CalculationError::Cause::FloatingFault);
+    }
+    return stored;
+}
+
+Double StoreAsDouble(Double value) {
+    if (!std::isfinite(value)) {
+        throw CalculationError(CalculationError::Cause::FloatingFault);
+    }
+    return value;
+}
+
+} // namespace grimhollow

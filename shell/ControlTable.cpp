@@ -1,0 +1,163 @@
+#include "shell/ControlTable.h"
+
+#include "shell/Twips.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+namespace grimhollow {
+
+namespace {
+
+Qt::Alignment ToQt(Align align) {
+    switch (align) {
+    case Align::Centre:
+        return Qt::AlignHCenter | Qt::AlignTop;
+    case Align::Right:
+        return Qt::AlignRight | Qt::AlignTop;
+    case Align::Left:
+        break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+QWidget* MakeWidget(const Control& row, QWidget* parent) {
+    const QString caption = ToQString(row.caption);
+    switch (row.kind) {
+    case Kind::Label: {
+        auto* label = new QLabel(caption, parent);
+        label->setAlignment(ToQt(row.align));
+        label->setWordWrap(WrapsText(row.look));
+        label->setTextFormat(Qt::PlainText);
+        // Labels paint their whole box, so black-backed ones vanish into the black field.
+        label->setAutoFillBackground(true);
+        if (HasSunkenBorder(row.look)) {
+            label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+            label->setMargin(1);
+        }
+        if (row.look == Look::ResultLabel) {
+            // Its live text stays its accessible name; this only says what it is.
+            label->setAccessibleDescription(QStringLiteral("Result"));
+        }
+        return label;
+    }
+    case Kind::PushButton: {
+        auto* button = new QPushButton(caption, parent);
+        // The focused button answers Enter as well as Space, as on the desktop it was made for;
+        // no button is the window's default.
+        button->setAutoDefault(true);
+        return button;
+    }
+    case Kind::TextBox:
+        return new QLineEdit(caption, parent);
+    case Kind::OptionButton: {
+        auto* option = new QRadioButton(caption, parent);
+        // Exclusivity is by container and is stated by the container's button group.
+        option->setAutoExclusive(false);
+        return option;
+    }
+    case Kind::Frame: {
+        auto* frame = new QFrame(parent);
+        frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        return frame;
+    }
+    case Kind::PictureBox: {
+        auto* picture = new QFrame(parent);
+        picture->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+        return picture;
+    }
+    case Kind::Image: {
+        auto* image = new QLabel(parent);
+        image->setScaledContents(true);
+        return image;
+    }
+    }
+    return nullptr;
+}
+
+bool TakesFocus(Kind kind) {
+    return kind == Kind::PushButton || kind == Kind::TextBox || kind == Kind::OptionButton;
+}
+
+} // namespace
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QWidget* Controls::Find(std::string_view name) const {
+    const auto found = widgets_.find(name);
+    return found == widgets_.end() ? nullptr : found->second;
+}
+
+QButtonGroup* Controls::Group(std::string_view container) const {
+    const auto found = groups_.find(container);
+    return found == groups_.end() ? nullptr : found->second;
+}
+
+Controls BuildControls(QWidget* window, std::span<const Control> table) {
+    Controls controls;
+    std::vector<std::pair<int, QWidget*>> stops;
+    for (const Control& row : table) {
+        QWidget* parent = row.container.empty() ? window : controls.Find(row.container);
+        Q_ASSERT_X(parent, "BuildControls", "a container is listed before its children");
+        QWidget* widget = MakeWidget(row, parent);
+        widget->setObjectName(ToQString(row.name));
+        widget->setFont(MakeFont(row.font));
+        widget->setPalette(PaletteFor(row.look));
+        // A picture box measures its children from inside its border.
+        const auto* frame = qobject_cast<QFrame*>(parent);
+        const int inset = frame && parent != window ? frame->frameWidth() : 0;
+        widget->setGeometry(TwipsToPixels(row.left) + inset, TwipsToPixels(row.top) + inset,
+                            TwipsToPixels(row.width), TwipsToPixels(row.height));
+        if (row.autoSize) {
+            widget->adjustSize();
+            if (row.align == Align::Right) {
+                widget->move(TwipsToPixels(row.left + row.width) + inset - widget->width(),
+                             widget->y());
+            }
+        }
+        if (row.kind == Kind::OptionButton) {
+            QButtonGroup*& group = controls.groups_[row.container];
+            if (!group) {
+                group = new QButtonGroup(parent);
+                group->setExclusive(true);
+            }
+            group->addButton(qobject_cast<QRadioButton*>(widget));
+        }
+        if (TakesFocus(row.kind) && row.tabIndex != kNoTabStop) {
+            stops.emplace_back(row.tabIndex, widget);
+        } else {
+            widget->setFocusPolicy(Qt::NoFocus);
+        }
+        controls.widgets_.emplace(row.name, widget);
+    }
+    // Rows run from the top of the stacking order down, so raise them bottom first.
+    for (auto row = table.rbegin(); row != table.rend(); ++row) {
+        controls.Find(row->name)->raise();
+    }
+    for (const Control& row : table) {
+        if (!row.buddy.empty()) {
+            qobject_cast<QLabel*>(controls.Find(row.name))->setBuddy(controls.Find(row.buddy));
+        }
+    }
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [index, widget] : stops) {
+        if (!controls.tabOrder_.empty()) {
+            QWidget::setTabOrder(controls.tabOrder_.back(), widget);
+        }
+        controls.tabOrder_.push_back(widget);
+    }
+    if (!controls.tabOrder_.empty()) {
+        controls.tabOrder_.front()->setFocus();
+    }
+    return controls;
+}
+
+} // namespace grimhollow

@@ -1,0 +1,66 @@
+#pragma once
+
+// A window's contents as a declarative table: one row per control, in twips, listed from
+// the top of the stacking order down. BuildControls turns the rows into widgets.
+
+#include "shell/SharedLook.h"
+
+#include <QString>
+#include <QWidget>
+#include <map>
+#include <span>
+#include <string_view>
+#include <vector>
+
+class QButtonGroup;
+
+namespace grimhollow {
+
+enum class Kind { Label, PushButton, TextBox, OptionButton, Frame, PictureBox, Image };
+enum class Align { Left, Centre, Right };
+
+inline constexpr int kNoTabStop = -1;
+
+struct Control {
+    std::string_view name;
+    Kind kind;
+    std::string_view caption;
+    int left;
+    int top;
+    int width;
+    int height;
+    int tabIndex;
+    Look look;
+    FontSpec font;
+    Align align = Align::Left;
+    std::string_view container = {}; // empty: the window itself
+    std::string_view buddy = {};     // a prompt label names the input box it asks for
+    bool autoSize = false;           // the label takes the size of its caption
+};
+
+// The widgets a table made, by control name.
+class Controls {
+public:
+    template <typename Widget> Widget* Get(std::string_view name) const {
+        return qobject_cast<Widget*>(Find(name));
+    }
+    QWidget* Find(std::string_view name) const;
+    // The exclusive group of the option buttons in one container ("" for the window).
+    QButtonGroup* Group(std::string_view container) const;
+    // The focusable controls in tab-index order.
+    const std::vector<QWidget*>& TabOrder() const { return tabOrder_; }
+
+private:
+    friend Controls BuildControls(QWidget* window, std::span<const Control> table);
+    std::map<std::string_view, QWidget*, std::less<>> widgets_;
+    std::map<std::string_view, QButtonGroup*, std::less<>> groups_;
+    std::vector<QWidget*> tabOrder_;
+};
+
+// Builds every row as a child of the window or of its container, applies the shared look,
+// stacking order, tab order, buddies and option groups, and puts the focus on the first stop.
+Controls BuildControls(QWidget* window, std::span<const Control> table);
+
+QString ToQString(std::string_view text);
+
+} // namespace grimhollow

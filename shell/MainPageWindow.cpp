@@ -1,0 +1,81 @@
+#include "shell/MainPageWindow.h"
+
+#include "shell/WindowNames.h"
+#include "shell/WindowOperations.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <array>
+
+namespace grimhollow {
+
+namespace {
+
+// clang-format off
+constexpr std::array<Control, 17> kControls{{
+    // name      kind              caption                                                                        left  top   width height tab look           font
+    {"Command8", Kind::PushButton, "GO!",                                                                          360, 2880,  735,  255, 15, Look::Button,   fonts::kArial},
+    {"Command7", Kind::PushButton, "EXIT",                                                                        4920, 6840,  855,  315, 12, Look::Button,   fonts::kArial},
+    {"Command6", Kind::PushButton, "GO!",                                                                          360, 6000,  735,  255, 11, Look::Button,   fonts::kArial},
+    {"Command5", Kind::PushButton, "GO!",                                                                          360, 5280,  735,  270,  9, Look::Button,   fonts::kArial},
+    {"Command4", Kind::PushButton, "GO!",                                                                          360, 4800,  735,  270,  7, Look::Button,   fonts::kArial},
+    {"Command3", Kind::PushButton, "GO!",                                                                          360, 4320,  735,  270,  5, Look::Button,   fonts::kArial},
+    {"Command2", Kind::PushButton, "GO!",                                                                          360, 3840,  735,  270,  3, Look::Button,   fonts::kArial},
+    {"Command1", Kind::PushButton, "GO!",                                                                          360, 3360,  735,  270,  1, Look::Button,   fonts::kArial},
+    {"Label9",   Kind::Label,      "Check the final damage of a specific weapon",                                 1560, 2880, 4215,  375, 16, Look::Prompt,   fonts::kArial},
+    {"Label8",   Kind::Label,      "Main Menu",                                                                   2880, 2160, 1215,  495, 14, Look::Subtitle, fonts::kSubtitle},
+    {"Label7",   Kind::Label,      "Grimhollow Data Base",                                                        2160, 1680, 3375,  615, 13, Look::Title,    fonts::kTitle},
+    {"Label6",   Kind::Label,      "Check all Horadric Cube formulae",                                            1560, 6000, 4215,  375, 10, Look::Prompt,   fonts::kArial},
+    {"Label5",   Kind::Label,      "Check how much experience you lose everytime you die in Nightmare and hill",  1560, 5280, 4215,  615,  8, Look::Prompt,   fonts::kArial},
+    {"Label4",   Kind::Label,      "Check for monster experience in multi-player games",                          1560, 4800, 4215,  615,  6, Look::Prompt,   fonts::kArial},
+    {"Label3",   Kind::Label,      "Check Mana regenration/second",                                               1560, 4320, 4215,  375,  4, Look::Prompt,   fonts::kArial},
+    {"Label2",   Kind::Label,      "Check your attack rating",                                                    1560, 3840, 4215,  375,  2, Look::Prompt,   fonts::kArial},
+    {"Label1",   Kind::Label,      "Calculate Monster's Base Experience",                                         1560, 3360, 4095,  375,  0, Look::Prompt,   fonts::kArial},
+}};
+// clang-format on
+
+struct MenuEntry {
+    std::string_view button;
+    std::string_view label;
+    std::string_view window;
+};
+
+constexpr std::array<MenuEntry, 7> kMenu{{
+    {"Command8", "Label9", windows::kMeleeDamage},
+    {"Command1", "Label1", windows::kMonsterBaseExperience},
+    {"Command2", "Label2", windows::kAttackRating},
+    {"Command3", "Label3", windows::kManaRegeneration},
+    {"Command4", "Label4", windows::kExperienceAdded},
+    {"Command5", "Label5", windows::kExperienceLoss},
+    {"Command6", "Label6", windows::kHoradricCube},
+}};
+
+constexpr WindowSpec kWindow{
+    windows::kMainMenu, "Grimhollow Data Base", 6015, 7350, Border::FixedSingle, true};
+
+} // namespace
+
+MainPageWindow::MainPageWindow()
+    : ProgramWindow(kWindow), controls_(BuildControls(this, kControls)) {
+    for (const MenuEntry& entry : kMenu) {
+        auto* button = controls_.Get<QPushButton>(entry.button);
+        // Seven buttons share the name "GO!"; the entry beside each tells them apart.
+        button->setAccessibleDescription(controls_.Get<QLabel>(entry.label)->text());
+        connect(button, &QPushButton::clicked, this,
+                [this, window = entry.window] { GoClick(window); });
+    }
+    connect(controls_.Get<QPushButton>("Command7"), &QPushButton::clicked, this,
+            &MainPageWindow::Command7Click);
+}
+
+void MainPageWindow::GoClick(std::string_view window) {
+    OpenWindow(window);
+}
+
+void MainPageWindow::Command7Click() {
+    Beep();
+    OpenWindow(windows::kClosingSplash);
+    CloseWindow(this);
+}
+
+} // namespace grimhollow

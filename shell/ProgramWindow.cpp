@@ -1,0 +1,78 @@
+#include "shell/ProgramWindow.h"
+
+#include "shell/ControlTable.h"
+#include "shell/SharedLook.h"
+#include "shell/Twips.h"
+#include "shell/WindowOperations.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <qdrawutil.h>
+
+namespace grimhollow {
+
+namespace {
+
+// The splash windows draw their own raised dialog frame, since they ask the window
+// manager for no decoration at all.
+constexpr int kDialogFrameWidth = 3;
+
+Qt::WindowFlags FlagsFor(Border border) {
+    switch (border) {
+    case Border::DialogFrame:
+        return Qt::SplashScreen | Qt::FramelessWindowHint;
+    case Border::ToolWindow:
+        return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    case Border::FixedSingle:
+        break;
+    }
+    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowCloseButtonHint;
+}
+
+} // namespace
+
+ProgramWindow::ProgramWindow(const WindowSpec& spec)
+    : QWidget(nullptr, FlagsFor(spec.border)), client_(this) {
+    setObjectName(ToQString(spec.name));
+    setWindowTitle(ToQString(spec.caption));
+    const QSize clientSize(TwipsToPixels(spec.width), TwipsToPixels(spec.height));
+    const int frame = spec.border == Border::DialogFrame ? kDialogFrameWidth : 0;
+    if (frame > 0) {
+        client_ = new QWidget(this);
+        client_->setGeometry(frame, frame, clientSize.width(), clientSize.height());
+    }
+    setFixedSize(clientSize + QSize(2 * frame, 2 * frame));
+    if (spec.background) {
+        background_ = BackgroundPicture();
+    }
+
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect desktop = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    if (spec.clientTopLeft) {
+        move(desktop.topLeft() + QPoint(TwipsToPixels(spec.clientTopLeft->left) - frame,
+                                        TwipsToPixels(spec.clientTopLeft->top) - frame));
+    } else {
+        move(desktop.center() - rect().center());
+    }
+}
+
+void ProgramWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    WindowRegistry::Instance().WindowClosed(this);
+}
+
+void ProgramWindow::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    if (!background_.isNull()) {
+        painter.drawPixmap(0, 0, background_);
+    }
+    if (client_ != this) {
+        qDrawWinPanel(&painter, rect(), palette(), false);
+    }
+}
+
+} // namespace grimhollow

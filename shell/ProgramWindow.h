@@ -1,0 +1,50 @@
+#pragma once
+
+// What every window of the program shares: a fixed client area in twips, its border kind,
+// where it opens, the optional background picture, and closing through the window record.
+
+#include <QPixmap>
+#include <QWidget>
+#include <optional>
+#include <string_view>
+
+namespace grimhollow {
+
+enum class Border {
+    FixedSingle, // title bar with a close box, taskbar entry
+    DialogFrame, // no caption, no title bar, no taskbar entry: the splash windows
+    ToolWindow,  // thin title bar with a close box, no taskbar entry
+};
+
+struct TwipPoint {
+    int left;
+    int top;
+};
+
+struct WindowSpec {
+    std::string_view name;
+    std::string_view caption;
+    int width; // client area, twips
+    int height;
+    Border border;
+    bool background;                          // the shared background picture
+    std::optional<TwipPoint> clientTopLeft{}; // else centred on the screen
+};
+
+class ProgramWindow : public QWidget {
+public:
+    explicit ProgramWindow(const WindowSpec& spec);
+
+    // Where the control table's window-level controls go: the client area.
+    QWidget* Client() const { return client_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QWidget* client_;
+    QPixmap background_;
+};
+
+} // namespace grimhollow

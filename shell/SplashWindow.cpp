@@ -1,0 +1,81 @@
+#include "shell/SplashWindow.h"
+
+#include "shell/WindowNames.h"
+#include "shell/WindowOperations.h"
+
+#include <QLabel>
+#include <array>
+
+namespace grimhollow {
+
+namespace {
+
+constexpr int kTimerInterval = 6000; // ms
+
+// clang-format off
+constexpr std::array<Control, 10> kOpeningSplash{{
+    // name               kind         caption                                                                   left  top   width height tab         look         font                  align          container  buddy autoSize
+    {"Frame1",            Kind::Frame, "",                                                                        150,   60, 7080, 4050, 0,           Look::Plain, fonts::kArial},
+    {"imgLogo",           Kind::Image, "",                                                                        360,  795, 1815, 2385, kNoTabStop,  Look::Plain, fonts::kArial,        Align::Left,   "Frame1"},
+    {"lblCopyright",      Kind::Label, "Copyright \u00a9 2026 Tarnwick",                                         4560, 3060, 2415,  255, 4,           Look::Plain, fonts::kArial,        Align::Left,   "Frame1"},
+    {"lblCompany",        Kind::Label, "Tarnwick's Grimhollow Data Base",                                        4560, 3270, 2415,  255, 3,           Look::Plain, fonts::kArial,        Align::Left,   "Frame1"},
+    {"lblWarning",        Kind::Label, "Do not reproduce this program without the author's written permission.",  150, 3660, 6855,  195, 2,           Look::Plain, fonts::kArial,        Align::Left,   "Frame1"},
+    {"lblVersion",        Kind::Label, "Version 2.0",                                                            5580, 2700, 1275,  285, 5,           Look::Plain, fonts::kArial12Bold,  Align::Right,  "Frame1",  {},   true},
+    {"lblPlatform",       Kind::Label, "Windows",                                                                5475, 2340, 1380,  360, 6,           Look::Plain, fonts::kArial15Bold,  Align::Right,  "Frame1",  {},   true},
+    {"lblProductName",    Kind::Label, "Grimhollow D.B.",                                                        2520, 1140, 3975,  765, 8,           Look::Plain, fonts::kArial32Bold,  Align::Left,   "Frame1",  {},   true},
+    {"lblLicenseTo",      Kind::Label, "Free",                                                                    120,  240, 6855,  255, 1,           Look::Plain, fonts::kArial,        Align::Right,  "Frame1"},
+    {"lblCompanyProduct", Kind::Label, "Tarnwick Presents",                                                      2355,  705, 3375,  435, 7,           Look::Plain, fonts::kArial18Bold,  Align::Left,   "Frame1",  {},   true},
+}};
+// clang-format on
+
+// The closing splash differs in one caption and that label's width.
+constexpr std::array<Control, 10> ClosingSplashTable() {
+    auto table = kOpeningSplash;
+    for (Control& row : table) {
+        if (row.name == "lblCompanyProduct") {
+            row.caption = "Thanks For Using";
+            row.width = 3060;
+        }
+    }
+    return table;
+}
+constexpr std::array<Control, 10> kClosingSplash = ClosingSplashTable();
+
+WindowSpec SpecFor(SplashWindow::Variant variant) {
+    const bool opening = variant == SplashWindow::Variant::Opening;
+    WindowSpec spec{opening ? windows::kOpeningSplash : windows::kClosingSplash,
+                    "",
+                    7380,
+                    4245,
+                    Border::DialogFrame,
+                    false};
+    if (opening) {
+        spec.clientTopLeft = TwipPoint{2205, 1800};
+    }
+    return spec;
+}
+
+} // namespace
+
+SplashWindow::SplashWindow(Variant variant)
+    : ProgramWindow(SpecFor(variant)), variant_(variant),
+      controls_(BuildControls(Client(), variant == Variant::Opening ? std::span(kOpeningSplash)
+                                                                    : std::span(kClosingSplash))) {
+    controls_.Get<QLabel>("imgLogo")->setPixmap(SplashLogo());
+    timer1_.setInterval(kTimerInterval);
+    connect(&timer1_, &QTimer::timeout, this, &SplashWindow::Timer1Tick);
+    timer1_.start();
+}
+
+void SplashWindow::Timer1Tick() {
+    if (variant_ == Variant::Closing) {
+        EndProgram();
+        return;
+    }
+    OpenWindow(windows::kWelcome);
+    Beep();
+    timer1_.stop();
+    CloseWindow(this);
+}
+
+} // namespace grimhollow

@@ -1,0 +1,249 @@
+// The start-up and exit roads through the shell windows, and the window record that
+// decides when the program ends.
+
+#include "shell/ProgramWindow.h"
+#include "shell/SharedLook.h"
+#include "shell/ShellWindows.h"
+#include "shell/SplashWindow.h"
+#include "shell/WindowNames.h"
+#include "support/WindowTesting.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace grimhollow;
+using grimhollow::testing::Child;
+using grimhollow::testing::WindowRecordGuard;
+
+namespace {
+
+// Stands in for a window that a later layer provides.
+class StubWindow : public ProgramWindow {
+public:
+    explicit StubWindow(std::string_view name, Border border = Border::FixedSingle)
+        : ProgramWindow({name, "Grimhollow Data Base", 6030, 7350, border, true}) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("txtX"));
+    }
+};
+
+void RegisterStubs() {
+    for (std::string_view name :
+         {windows::kMonsterBaseExperience, windows::kAttackRating, windows::kManaRegeneration}) {
+        WindowRegistry::Instance().Register(name, [name] { return new StubWindow(name); });
+    }
+    WindowRegistry::Instance().Register(windows::kHoradricCube, [] {
+        return new StubWindow(windows::kHoradricCube, Border::ToolWindow);
+    });
+}
+
+void Click(QWidget* window, const char* button) {
+    QTest::mouseClick(Child<QPushButton>(window, button), Qt::LeftButton);
+    WindowRecordGuard::Settle();
+}
+
+QWidget* Open(std::string_view name) {
+    return WindowRegistry::Instance().Find(name);
+}
+
+SplashWindow* OpeningSplash() {
+    return static_cast<SplashWindow*>(Open(windows::kOpeningSplash));
+}
+
+} // namespace
+
+class ShellLifecycleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        ApplySharedLook(*static_cast<QApplication*>(QCoreApplication::instance()));
+        RegisterShellWindows();
+        RegisterStubs();
+    }
+
+    void splashTimerIsASixSecondTimerRunningFromCreation() {
+        WindowRecordGuard record;
+        for (std::string_view name : {windows::kOpeningSplash, windows::kClosingSplash}) {
+            auto* splash = static_cast<SplashWindow*>(OpenWindow(name));
+            QCOMPARE(splash->Timer1()->interval(), 6000);
+            QVERIFY(splash->Timer1()->isActive());
+        }
+    }
+
+    void leftAloneTheSplashBeepsAndShowsTheWelcomeWindow() {
+        WindowRecordGuard record;
+        SplashWindow* splash = static_cast<SplashWindow*>(OpenWindow(windows::kOpeningSplash));
+        QTimer* timer = splash->Timer1();
+        splash->Timer1Tick();
+        QVERIFY(!timer->isActive());
+        WindowRecordGuard::Settle();
+        QVERIFY(Open(windows::kWelcome));
+        QVERIFY(!Open(windows::kOpeningSplash));
+        QCOMPARE(record.beeps, 1);
+        QCOMPARE(record.programEnds, 0);
+        QCOMPARE(WindowRegistry::Instance().OpenCount(), std::size_t{1});
+    }
+
+    void theRealTimerFiresTheSameHandler() {
+        WindowRecordGuard record;
+        OpenWindow(windows::kOpeningSplash);
+        OpeningSplash()->Timer1()->setInterval(1);
+        QTRY_VERIFY(Open(windows::kWelcome));
+        WindowRecordGuard::Settle();
+        QVERIFY(!Open(windows::kOpeningSplash));
+        QCOMPARE(record.beeps, 1);
+    }
+
+    void startOpensTheMainMenuWithoutABeep() {
+        WindowRecordGuard record;
+        Click(OpenWindow(windows::kWelcome), "Command1");
+        QVERIFY(Open(windows::kMainMenu));
+        QVERIFY(!Open(windows::kWelcome));
+        QCOMPARE(record.beeps, 0);
+        QCOMPARE(record.programEnds, 0);
+    }
+
+    void exitRoads_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("welcome Exit")
+            << QString::fromLatin1(windows::kWelcome.data()) << "Command2";
+        QTest::newRow("menu EXIT") << QString::fromLatin1(windows::kMainMenu.data()) << "Command7";
+    }
+
+    void exitRoads() {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        WindowRecordGuard record;
+        QWidget* own = OpenWindow(window.toStdString());
+        Click(own, button.toLatin1().constData());
+        QCOMPARE(record.beeps, 1);
+        QVERIFY(Open(windows::kClosingSplash));
+        QVERIFY(!Open(window.toStdString()));
+        QCOMPARE(record.programEnds, 0);
+
+        static_cast<SplashWindow*>(Open(windows::kClosingSplash))->Timer1Tick();
+        QCOMPARE(record.programEnds, 1);
+        QCOMPARE(WindowRegistry::Instance().OpenCount(), std::size_t{0});
+        QCOMPARE(record.beeps, 1);
+    }
+
+    void exitLeavesCalculatorsOpenUntilTheClosingSplashEnds() {
+        WindowRecordGuard record;
+        QWidget* menu = OpenWindow(windows::kMainMenu);
+        Click(menu, "Command1");
+        Click(menu, "Command2");
+        Click(menu, "Command3");
+        QWidget* monster = Open(windows::kMonsterBaseExperience);
+        QVERIFY(monster && Open(windows::kAttackRating) && Open(windows::kManaRegeneration));
+        Click(menu, "Command7");
+        QVERIFY(!Open(windows::kMainMenu));
+        QVERIFY(monster->isVisible());
+        QCOMPARE(WindowRegistry::Instance().OpenCount(), std::size_t{4});
+
+        static_cast<SplashWindow*>(Open(windows::kClosingSplash))->Timer1Tick();
+        QCOMPARE(record.programEnds, 1);
+        QVERIFY(!monster->isVisible());
+        QCOMPARE(WindowRegistry::Instance().OpenCount(), std::size_t{0});
+    }
+
+    void goOnAnOpenWindowOnlyBringsItToTheFront() {
+        WindowRecordGuard record;
+        QWidget* menu = OpenWindow(windows::kMainMenu);
+        Click(menu, "Command1");
+        QWidget* first = Open(windows::kMonsterBaseExperience);
+        Child<QLineEdit>(first, "txtX")->setText(QStringLiteral("100"));
+        Click(menu, "Command1");
+        QCOMPARE(Open(windows::kMonsterBaseExperience), first);
+        QCOMPARE(Child<QLineEdit>(first, "txtX")->text(), QStringLiteral("100"));
+        QCOMPARE(WindowRegistry::Instance().OpenCount(), std::size_t{2});
+    }
+
+    void reopenedWindowShowsItsInitialTexts() {
+        WindowRecordGuard record;
+        QWidget* menu = OpenWindow(windows::kMainMenu);
+        Click(menu, "Command1");
+        Child<QLineEdit>(Open(windows::kMonsterBaseExperience), "txtX")->setText("7");
+        CloseWindow(Open(windows::kMonsterBaseExperience));
+        WindowRecordGuard::Settle();
+        QVERIFY(!Open(windows::kMonsterBaseExperience));
+        Click(menu, "Command1");
+        QCOMPARE(Child<QLineEdit>(Open(windows::kMonsterBaseExperience), "txtX")->text(),
+                 QString());
+        QCOMPARE(record.programEnds, 0);
+    }
+
+    void goWithoutAWindowYetOpensNothing() {
+        WindowRecordGuard record;
+        QWidget* menu = OpenWindow(windows::kMainMenu);
+        for (const char* button : {"Command4", "Command5", "Command8"}) {
+            Click(menu, button);
+        }
+        QCOMPARE(WindowRegistry::Instance().OpenCount(), std::size_t{1});
+        QCOMPARE(record.beeps, 0);
+    }
+
+    // The title bar's close box is the close operation; no handler of the window runs.
+    void closeBoxRoads_data() {
+        QTest::addColumn<QStringList>("opened");
+        QTest::addColumn<QString>("closed");
+        QTest::addColumn<int>("programEnds");
+        const QString menu = QString::fromLatin1(windows::kMainMenu.data());
+        const QString welcome = QString::fromLatin1(windows::kWelcome.data());
+        const QString monster = QString::fromLatin1(windows::kMonsterBaseExperience.data());
+        const QString cube = QString::fromLatin1(windows::kHoradricCube.data());
+        QTest::newRow("welcome alone") << QStringList{welcome} << welcome << 1;
+        QTest::newRow("menu alone") << QStringList{menu} << menu << 1;
+        QTest::newRow("menu with a calculator") << QStringList{menu, monster} << menu << 0;
+        QTest::newRow("calculator with the menu") << QStringList{menu, monster} << monster << 0;
+        QTest::newRow("tool window last") << QStringList{cube} << cube << 1;
+        QTest::newRow("menu with the tool window") << QStringList{menu, cube} << menu << 0;
+    }
+
+    void closeBoxRoads() {
+        QFETCH(QStringList, opened);
+        QFETCH(QString, closed);
+        QFETCH(int, programEnds);
+        WindowRecordGuard record;
+        for (const QString& name : opened) {
+            OpenWindow(name.toStdString());
+        }
+        QVERIFY(Open(closed.toStdString())->close());
+        WindowRecordGuard::Settle();
+        QCOMPARE(record.programEnds, programEnds);
+        QCOMPARE(record.beeps, 0);
+        QVERIFY(!Open(windows::kClosingSplash));
+    }
+
+    void lastCalculatorClosingEndsTheProgramAfterTheMenuWentFirst() {
+        WindowRecordGuard record;
+        QWidget* menu = OpenWindow(windows::kMainMenu);
+        Click(menu, "Command1");
+        Click(menu, "Command6");
+        menu->close();
+        WindowRecordGuard::Settle();
+        CloseWindow(Open(windows::kMonsterBaseExperience));
+        QCOMPARE(record.programEnds, 0);
+        CloseWindow(Open(windows::kHoradricCube));
+        QCOMPARE(record.programEnds, 1);
+    }
+
+    void clickingASplashDoesNothing() {
+        WindowRecordGuard record;
+        QWidget* splash = OpenWindow(windows::kOpeningSplash);
+        QTest::mouseClick(splash, Qt::LeftButton);
+        for (QWidget* child : splash->findChildren<QWidget*>()) {
+            QTest::mouseClick(child, Qt::LeftButton);
+        }
+        WindowRecordGuard::Settle();
+        QCOMPARE(WindowRegistry::Instance().OpenCount(), std::size_t{1});
+        QVERIFY(OpeningSplash()->Timer1()->isActive());
+        QCOMPARE(record.beeps, 0);
+    }
+};
+
+QTEST_MAIN(ShellLifecycleTest)
+#include "ShellLifecycleTest.moc"

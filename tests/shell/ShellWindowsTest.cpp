@@ -1,0 +1,214 @@
+// The shell windows as a player meets them: window kinds and places, keyboard use, and what
+// assistive technology finds.
+
+#include "shell/ShellWindows.h"
+
+#include "shell/SharedLook.h"
+#include "shell/WindowNames.h"
+#include "support/WindowTesting.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+using namespace grimhollow;
+using grimhollow::testing::Child;
+using grimhollow::testing::WindowRecordGuard;
+
+namespace {
+
+QWidget* Open(std::string_view name) {
+    return WindowRegistry::Instance().Find(name);
+}
+
+QString Name(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+QString Description(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+}
+
+// The focus chain as Tab walks it, from the window's focus widget.
+QStringList TabWalk(QWidget* window, int steps) {
+    QStringList walk;
+    for (int i = 0; i < steps; ++i) {
+        QWidget* focus = window->focusWidget();
+        walk << (focus ? focus->objectName() : QStringLiteral("<none>"));
+        QTest::keyClick(focus ? focus : window, Qt::Key_Tab);
+    }
+    return walk;
+}
+
+} // namespace
+
+class ShellWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        ApplySharedLook(*static_cast<QApplication*>(QCoreApplication::instance()));
+        RegisterShellWindows();
+    }
+
+    void windowKinds_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("titleBar");
+        QTest::addColumn<QString>("caption");
+        // Splash windows draw a 3-pixel dialog frame around their 492 x 283 client area.
+        QTest::newRow("opening splash") << "frmSplash" << QSize(498, 289) << false << "";
+        QTest::newRow("closing splash") << "frmSplash1" << QSize(498, 289) << false << "";
+        QTest::newRow("welcome") << "StartUp" << QSize(402, 488) << true << "Grimhollow Data Base";
+        QTest::newRow("main menu")
+            << "MainPage" << QSize(401, 490) << true << "Grimhollow Data Base";
+    }
+
+    void windowKinds() {
+        QFETCH(QString, window);
+        QFETCH(QSize, size);
+        QFETCH(bool, titleBar);
+        QFETCH(QString, caption);
+        WindowRecordGuard record;
+        QWidget* w = OpenWindow(window.toStdString());
+        QCOMPARE(w->size(), size);
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+        const Qt::WindowFlags flags = w->windowFlags();
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(bool(flags & Qt::WindowTitleHint), titleBar);
+        QCOMPARE(bool(flags & Qt::WindowCloseButtonHint), titleBar);
+        QCOMPARE(w->windowType() == Qt::SplashScreen, !titleBar);
+        if (titleBar) {
+            QCOMPARE(w->windowTitle(), caption);
+        }
+    }
+
+    void placement() {
+        WindowRecordGuard record;
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        // The opening splash's client area stands at 2205 x 1800 twips from the screen's corner.
+        QCOMPARE(OpenWindow(windows::kOpeningSplash)->pos() + QPoint(3, 3),
+                 screen.topLeft() + QPoint(147, 120));
+        for (std::string_view name :
+             {windows::kClosingSplash, windows::kWelcome, windows::kMainMenu}) {
+            QWidget* w = OpenWindow(name);
+            // Centred as the program asks for it: before the window manager adds its frame.
+            const QPoint offCentre = w->frameGeometry().center() - screen.center();
+            const QSize frame = w->frameGeometry().size() - w->size();
+            QVERIFY(qAbs(offCentre.x()) <= frame.width() / 2 + 1);
+            QVERIFY(qAbs(offCentre.y()) <= frame.height() / 2 + 1);
+        }
+    }
+
+    void splashTexts() {
+        WindowRecordGuard record;
+        QCOMPARE(Child<QLabel>(OpenWindow(windows::kOpeningSplash), "lblCompanyProduct")->text(),
+                 QStringLiteral("Tarnwick Presents"));
+        QLabel* thanks = Child<QLabel>(OpenWindow(windows::kClosingSplash), "lblCompanyProduct");
+        QCOMPARE(thanks->text(), QStringLiteral("Thanks For Using"));
+        QVERIFY(!Child<QLabel>(Open(windows::kOpeningSplash), "imgLogo")->pixmap().isNull());
+    }
+
+    void welcomeText() {
+        WindowRecordGuard record;
+        const QString text = Child<QLabel>(OpenWindow(windows::kWelcome), "Label1")->text();
+        QVERIFY(text.startsWith(
+            "Welcome to Tarnwick's free state of the art program, which has been designed to "
+            "help you calculate various important things in Grimhollow. "));
+        QVERIFY(text.endsWith(" Click \"Start\" to continue or \"Exit\" to quit."));
+        QVERIFY(text.contains("example.org"));
+    }
+
+    void keyboardOnTheWelcomeWindow_data() {
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("opens");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("space on Start") << 0 << int(Qt::Key_Space) << "MainPage" << 0;
+        QTest::newRow("enter on Start") << 0 << int(Qt::Key_Return) << "MainPage" << 0;
+        QTest::newRow("tab, space on Exit") << 1 << int(Qt::Key_Space) << "frmSplash1" << 1;
+        QTest::newRow("tab, enter on Exit") << 1 << int(Qt::Key_Enter) << "frmSplash1" << 1;
+    }
+
+    void keyboardOnTheWelcomeWindow() {
+        QFETCH(int, tabs);
+        QFETCH(int, key);
+        QFETCH(QString, opens);
+        QFETCH(int, beeps);
+        WindowRecordGuard record;
+        QWidget* welcome = OpenWindow(windows::kWelcome);
+        QCOMPARE(welcome->focusWidget()->objectName(), QStringLiteral("Command1"));
+        for (int i = 0; i < tabs; ++i) {
+            QTest::keyClick(welcome->focusWidget(), Qt::Key_Tab);
+        }
+        QTest::keyClick(welcome->focusWidget(), Qt::Key(key));
+        WindowRecordGuard::Settle();
+        QVERIFY(Open(opens.toStdString()));
+        QVERIFY(!Open(windows::kWelcome));
+        QCOMPARE(record.beeps, beeps);
+    }
+
+    void mainMenuTabOrderEndsWithTheFirstEntry() {
+        WindowRecordGuard record;
+        QCOMPARE(TabWalk(OpenWindow(windows::kMainMenu), 9),
+                 QStringList({"Command1", "Command2", "Command3", "Command4", "Command5",
+                              "Command6", "Command7", "Command8", "Command1"}));
+    }
+
+    void mainMenuStacksButtonsAboveLabels() {
+        WindowRecordGuard record;
+        QWidget* menu = OpenWindow(windows::kMainMenu);
+        // children() runs from the bottom of the stacking order to the top.
+        QStringList order;
+        for (QObject* child : menu->children()) {
+            if (qobject_cast<QWidget*>(child)) {
+                order << child->objectName();
+            }
+        }
+        QCOMPARE(order.first(), QStringLiteral("Label1"));
+        QCOMPARE(order.last(), QStringLiteral("Command8"));
+        QCOMPARE(order.indexOf("Label9") + 1, order.indexOf("Command1"));
+    }
+
+    void goButtonsAreToldApartByTheirEntries() {
+        WindowRecordGuard record;
+        QWidget* menu = OpenWindow(windows::kMainMenu);
+        const std::pair<const char*, const char*> entries[] = {
+            {"Command8", "Check the final damage of a specific weapon"},
+            {"Command1", "Calculate Monster's Base Experience"},
+            {"Command2", "Check your attack rating"},
+            {"Command3", "Check Mana regenration/second"},
+            {"Command4", "Check for monster experience in multi-player games"},
+            {"Command5",
+             "Check how much experience you lose everytime you die in Nightmare and hill"},
+            {"Command6", "Check all Horadric Cube formulae"},
+        };
+        for (const auto& [button, entry] : entries) {
+            QPushButton* go = Child<QPushButton>(menu, button);
+            QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(go);
+            QCOMPARE(a11y->role(), QAccessible::Button);
+            QCOMPARE(Name(go), QStringLiteral("GO!"));
+            QCOMPARE(Description(go), QString::fromUtf8(entry));
+            QVERIFY(a11y->state().focusable);
+        }
+        QCOMPARE(Name(Child<QPushButton>(menu, "Command7")), QStringLiteral("EXIT"));
+        QLabel* entry = Child<QLabel>(menu, "Label6");
+        QCOMPARE(QAccessible::queryAccessibleInterface(entry)->role(), QAccessible::StaticText);
+        QCOMPARE(Name(entry), QStringLiteral("Check all Horadric Cube formulae"));
+        QVERIFY(!QAccessible::queryAccessibleInterface(entry)->state().focusable);
+    }
+
+    void welcomeButtonsAreNamedByTheirCaptions() {
+        WindowRecordGuard record;
+        QWidget* welcome = OpenWindow(windows::kWelcome);
+        QCOMPARE(Name(Child<QPushButton>(welcome, "Command1")), QStringLiteral("Start"));
+        QCOMPARE(Name(Child<QPushButton>(welcome, "Command2")), QStringLiteral("Exit"));
+    }
+};
+
+QTEST_MAIN(ShellWindowsTest)
+#include "ShellWindowsTest.moc"
