@@ -80,6 +80,24 @@ QWidget* MakeWidget(const Control& row, QWidget* parent) {
     return nullptr;
 }
 
+// A label sized to its caption keeps its anchor edge. Where our faces make a caption wider than
+// its container, the font steps down until the whole caption shows.
+void SizeToCaption(QWidget* label, const Control& row, int inset) {
+    const QRect room = label->parentWidget()->contentsRect();
+    for (;;) {
+        label->adjustSize();
+        if (row.align == Align::Right) {
+            label->move(TwipsToPixels(row.left + row.width) + inset - label->width(), label->y());
+        }
+        QFont font = label->font();
+        if (room.contains(label->geometry()) || font.pixelSize() <= 1) {
+            return;
+        }
+        font.setPixelSize(font.pixelSize() - 1);
+        label->setFont(font);
+    }
+}
+
 bool TakesFocus(Kind kind) {
     return kind == Kind::PushButton || kind == Kind::TextBox || kind == Kind::OptionButton;
 }
@@ -116,11 +134,7 @@ Controls BuildControls(QWidget* window, std::span<const Control> table) {
         widget->setGeometry(TwipsToPixels(row.left) + inset, TwipsToPixels(row.top) + inset,
                             TwipsToPixels(row.width), TwipsToPixels(row.height));
         if (row.autoSize) {
-            widget->adjustSize();
-            if (row.align == Align::Right) {
-                widget->move(TwipsToPixels(row.left + row.width) + inset - widget->width(),
-                             widget->y());
-            }
+            SizeToCaption(widget, row, inset);
         }
         if (row.kind == Kind::OptionButton) {
             QButtonGroup*& group = controls.groups_[row.container];

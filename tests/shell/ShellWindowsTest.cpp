@@ -113,6 +113,15 @@ private slots:
         QVERIFY(!Child<QLabel>(Open(windows::kOpeningSplash), "imgLogo")->pixmap().isNull());
     }
 
+    // The pictures and the decorative face come from the program itself, not the desktop.
+    void bundledAssets() {
+        QCOMPARE(BackgroundPicture().size(), QSize(402, 490));
+        QCOMPARE(SplashLogo().size(), QSize(105, 140));
+        QCOMPARE(QFontInfo(MakeFont(fonts::kTitle)).family(), QStringLiteral("Dancing Script"));
+        QCOMPARE(QFontInfo(MakeFont(fonts::kArial)).family(), QStringLiteral("Liberation Sans"));
+        QVERIFY(!QApplication::windowIcon().isNull());
+    }
+
     void welcomeText() {
         WindowRecordGuard record;
         const QString text = Child<QLabel>(OpenWindow(windows::kWelcome), "Label1")->text();
