@@ -9,7 +9,7 @@ packages=(
     fonts-liberation2 fonts-dejavu-core fontconfig
 )
 if [[ "${1:-build}" == test ]]; then
-    packages+=(googletest libgtest-dev xvfb xauth)
+    packages+=(googletest libgtest-dev)
 fi
 
 missing=()

@@ -1,5 +1,6 @@
 #include "shell/MainPageWindow.h"
 
+#include "shell/ShellWindows.h"
 #include "shell/WindowNames.h"
 #include "shell/WindowOperations.h"
 
@@ -73,9 +74,7 @@ void MainPageWindow::GoClick(std::string_view window) {
 }
 
 void MainPageWindow::Command7Click() {
-    Beep();
-    OpenWindow(windows::kClosingSplash);
-    CloseWindow(this);
+    LeaveThroughClosingSplash(this);
 }
 
 } // namespace grimhollow

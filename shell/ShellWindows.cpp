@@ -18,4 +18,10 @@ void RegisterShellWindows() {
                       [] { return new SplashWindow(SplashWindow::Variant::Closing); });
 }
 
+void LeaveThroughClosingSplash(QWidget* from) {
+    Beep();
+    OpenWindow(windows::kClosingSplash);
+    CloseWindow(from);
+}
+
 } // namespace grimhollow

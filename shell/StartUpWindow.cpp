@@ -1,5 +1,6 @@
 #include "shell/StartUpWindow.h"
 
+#include "shell/ShellWindows.h"
 #include "shell/WindowNames.h"
 #include "shell/WindowOperations.h"
 
@@ -45,9 +46,7 @@ void StartUpWindow::Command1Click() {
 }
 
 void StartUpWindow::Command2Click() {
-    Beep();
-    OpenWindow(windows::kClosingSplash);
-    CloseWindow(this);
+    LeaveThroughClosingSplash(this);
 }
 
 } // namespace grimhollow

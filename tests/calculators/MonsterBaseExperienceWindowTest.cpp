@@ -44,7 +44,7 @@ class MonsterBaseExperienceWindowTest : public QObject {
 
 private slots:
     void initTestCase() {
-        ApplySharedLook(*static_cast<QApplication*>(QCoreApplication::instance()));
+        grimhollow::testing::SetUpWindowTests();
         RegisterShellWindows();
         RegisterCalculatorWindows();
     }

@@ -59,7 +59,7 @@ class ShellLifecycleTest : public QObject {
 
 private slots:
     void initTestCase() {
-        ApplySharedLook(*static_cast<QApplication*>(QCoreApplication::instance()));
+        grimhollow::testing::SetUpWindowTests();
         RegisterShellWindows();
         RegisterStubs();
     }

@@ -50,7 +50,7 @@ class ShellWindowsTest : public QObject {
 
 private slots:
     void initTestCase() {
-        ApplySharedLook(*static_cast<QApplication*>(QCoreApplication::instance()));
+        grimhollow::testing::SetUpWindowTests();
         RegisterShellWindows();
     }
 

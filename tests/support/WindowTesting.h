@@ -3,13 +3,28 @@
 // Helpers for window tests: a fresh window record per test, a counted beep,
 // and a recorded program end instead of a real one.
 
+#include "shell/SharedLook.h"
 #include "shell/WindowOperations.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 
 namespace grimhollow::testing {
+
+// The program's look, as main() sets it up; and quiet about the offscreen platform having no
+// window stacking, which every open window would otherwise report.
+inline void SetUpWindowTests() {
+    ApplySharedLook(*static_cast<QApplication*>(QCoreApplication::instance()));
+    static QtMessageHandler next = nullptr;
+    next = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (message != QLatin1String("This plugin does not support raise()")) {
+                next(type, context, message);
+            }
+        });
+}
 
 class WindowRecordGuard {
 public:
