@@ -40,7 +40,7 @@ QWidget* MakeWidget(const Control& row, QWidget* parent) {
             label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
             label->setMargin(1);
         }
-        if (row.look == Look::ResultLabel) {
+        if (IsResultLabel(row.look)) {
             // Its live text stays its accessible name; this only says what it is.
             label->setAccessibleDescription(QStringLiteral("Result"));
         }

@@ -82,16 +82,40 @@ QPalette PaletteFor(Look look) {
         set(QPalette::WindowText, colours::kButtonText);
         set(QPalette::Window, colours::kLightOrange);
         break;
+    case Look::PromptOnWindowText:
+        set(QPalette::WindowText, colours::kHighlightText);
+        set(QPalette::Window, colours::kWindowText);
+        break;
+    case Look::InputBoxBlackText:
+        set(QPalette::Text, qRgb(0, 0, 0));
+        set(QPalette::Base, colours::kLightOrange);
+        break;
+    case Look::InputBoxFrameText:
+        set(QPalette::Text, colours::kWindowFrame);
+        set(QPalette::Base, colours::kLightOrange);
+        break;
+    case Look::Accent:
+        set(QPalette::WindowText, colours::kLightBlueViolet);
+        set(QPalette::Window, colours::kButtonText);
+        break;
+    case Look::ResultLabelMenuText:
+        set(QPalette::WindowText, colours::kMenuText);
+        set(QPalette::Window, colours::kLightOrange);
+        break;
     }
     return palette;
 }
 
 bool WrapsText(Look look) {
-    return look == Look::Prompt || look == Look::ResultLabel;
+    return look == Look::Prompt || look == Look::PromptOnWindowText || IsResultLabel(look);
 }
 
 bool HasSunkenBorder(Look look) {
-    return look == Look::ResultLabel;
+    return IsResultLabel(look);
+}
+
+bool IsResultLabel(Look look) {
+    return look == Look::ResultLabel || look == Look::ResultLabelMenuText;
 }
 
 void ApplySharedLook(QApplication& application) {

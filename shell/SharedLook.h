@@ -40,6 +40,7 @@ namespace colours {
 inline constexpr QRgb kRed = qRgb(255, 0, 0);
 inline constexpr QRgb kOrange = qRgb(255, 128, 0);
 inline constexpr QRgb kLightOrange = qRgb(255, 192, 128);
+inline constexpr QRgb kLightBlueViolet = qRgb(192, 192, 255);
 inline constexpr QRgb kButtonText = qRgb(0, 0, 0);
 inline constexpr QRgb kHighlightText = qRgb(255, 255, 255);
 inline constexpr QRgb kWindowText = qRgb(0, 0, 0);
@@ -58,12 +59,20 @@ enum class Look {
     InputBox,    // window text on light orange, sunken
     ResultLabel, // button text on light orange, sunken border, wrapped
     Button,      // standard push button
+    // Single controls that depart from their element's colours:
+    PromptOnWindowText,  // prompt whose background is the window-text colour
+    InputBoxBlackText,   // input box with fixed black text
+    InputBoxFrameText,   // input box whose text has the window-frame colour
+    Accent,              // light blue-violet on black
+    ResultLabelMenuText, // result label whose text has the menu-text colour
 };
 
 QFont MakeFont(const FontSpec& spec);
 QPalette PaletteFor(Look look);
 bool WrapsText(Look look);
 bool HasSunkenBorder(Look look);
+// A result label is described as "Result" to assistive technology.
+bool IsResultLabel(Look look);
 
 // Style, palette, bundled font and icon for the whole program; called once before any window.
 void ApplySharedLook(QApplication& application);
