@@ -31,9 +31,8 @@ Integer CheckedMultiply(Integer a, Integer b) {
     return InRangeOrThrow(std::int32_t{a} * std::int32_t{b});
 }
 
-// Every number the calculators read is finite, so an invalid operation, a division by zero or an
-// overflow anywhere in a floating expression leaves a NaN or an infinity in its value; testing the
-// value where it is stored is therefore the whole fault test, without reading floating-point flags.
+// The fault test looks at the value alone: every number the calculators read is finite, so an
+// invalid operation, a division by zero or an overflow leaves a NaN or an infinity behind.
 
 Single StoreAsSingle(Double value) {
     // For finite IEEE values the conversion rounds to nearest and gives an infinity exactly when

@@ -1,6 +1,5 @@
 #include "core/Conversions.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -202,13 +201,12 @@ Integer ToNearestInteger(const ExactDecimal& decimal) {
     for (std::size_t i = 0; i < wholeDigits; ++i) {
         magnitude = magnitude * 10 + (i < decimal.digits.size() ? decimal.digits[i] - '0' : 0);
     }
+    // Without trailing zeros, any digit after a first fraction digit 5 makes it more than half.
     if (wholeDigits < decimal.digits.size()) {
         const char firstFractionDigit = decimal.digits[wholeDigits];
-        const bool moreThanHalf =
-            firstFractionDigit > '5' ||
-            (firstFractionDigit == '5' && decimal.digits.size() > wholeDigits + 1);
-        const bool half = firstFractionDigit == '5' && !moreThanHalf;
-        if (moreThanHalf || (half && magnitude % 2 != 0)) {
+        const bool beyondHalf = decimal.digits.size() > wholeDigits + 1;
+        if (firstFractionDigit > '5' ||
+            (firstFractionDigit == '5' && (beyondHalf || magnitude % 2 != 0))) {
             ++magnitude;
         }
     }
@@ -220,7 +218,8 @@ Integer ToNearestInteger(const ExactDecimal& decimal) {
     return static_cast<Integer>(value);
 }
 
-// std::to_chars rounds the exact binary value to the requested digits, ties to even.
+// std::to_chars rounds the exact binary value to the requested digits, ties to even. Values the
+// calculators never store (NaN, infinities) still get a text, as writing never fails.
 template <int kDigits> std::string ToText(Double value) {
     if (value == 0) {
         return "0";
@@ -304,6 +303,7 @@ Integer TextToInteger(std::string_view text) {
     return ToNearestInteger(ReadDecimalOrThrow(text));
 }
 
+// A Single widens to a Double exactly, so it is written from its own exact value.
 std::string SingleToText(Single value) {
     return ToText<7>(value);
 }

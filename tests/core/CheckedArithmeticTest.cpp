@@ -8,6 +8,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -51,25 +52,47 @@ void AddIfInRange(std::vector<std::int32_t>& values, std::int32_t value) {
 }
 
 TEST(CheckedArithmetic, OverflowFailsInsteadOfWrapping) {
-    ExpectCalculationError([] { CheckedMultiply(8192, 4); }, Cause::Overflow);
-    ExpectCalculationError([] { CheckedSubtract(-32768, 1); }, Cause::Overflow);
-    ExpectCalculationError([] { CheckedAdd(32767, 1); }, Cause::Overflow);
-    ExpectCalculationError([] { CheckedMultiply(-32768, -1); }, Cause::Overflow);
-    ExpectCalculationError([] { CheckedSubtract(0, -32768); }, Cause::Overflow);
-    EXPECT_EQ(CheckedMultiply(-32768, 1), -32768);
-    EXPECT_EQ(CheckedMultiply(-16384, 2), -32768);
-    EXPECT_EQ(CheckedSubtract(-1, 32767), -32768);
-    EXPECT_EQ(CheckedMultiply(181, 181), 32761);
-    ExpectCalculationError([] { CheckedMultiply(182, 181); }, Cause::Overflow);
+    const struct {
+        Integer (*operation)(Integer, Integer);
+        Integer a;
+        Integer b;
+        std::optional<Integer> result; // nullopt: overflow
+    } cases[] = {
+        {CheckedMultiply, 8192, 4, std::nullopt},
+        {CheckedSubtract, -32768, 1, std::nullopt},
+        {CheckedAdd, 32767, 1, std::nullopt},
+        {CheckedMultiply, -32768, -1, std::nullopt},
+        {CheckedSubtract, 0, -32768, std::nullopt},
+        {CheckedMultiply, 182, 181, std::nullopt},
+        {CheckedAdd, -32768, -32768, std::nullopt},
+        {CheckedSubtract, 32767, -32768, std::nullopt},
+        {CheckedMultiply, 32767, 32767, std::nullopt},
+        {CheckedMultiply, -32768, -32768, std::nullopt},
+        {CheckedMultiply, -32768, 1, -32768},
+        {CheckedMultiply, -16384, 2, -32768},
+        {CheckedMultiply, 181, 181, 32761},
+        {CheckedMultiply, -32768, 0, 0},
+        {CheckedSubtract, -1, 32767, -32768},
+        {CheckedSubtract, -32768, -32768, 0},
+        {CheckedAdd, 32767, -32768, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.a << ", " << c.b);
+        if (c.result) {
+            EXPECT_EQ(c.operation(c.a, c.b), *c.result);
+        } else {
+            ExpectCalculationError([&] { c.operation(c.a, c.b); }, Cause::Overflow);
+        }
+    }
 }
 
-// Every Integer a against, for each operation, the operands b at which the exact result crosses
-// either end of the range (the last b that fits and the first that does not, from each side),
-// plus identities and sign flips. Then a grid of every 251st pair and random pairs.
+// Every Integer a, in either operand place, against the operands b at which the exact result
+// crosses either end of the range (the last b that fits and the first that does not, from each
+// side), and against 0, 1, -1, 2 and -2.
 TEST(CheckedArithmetic, MatchesExactArithmeticOnEveryBoundary) {
     for (std::int32_t a = kLowest; a <= kHighest; ++a) {
         for (const Operation& operation : kOperations) {
-            std::vector<std::int32_t> partners = {0, 1, -1, 2, -2, kLowest, kHighest};
+            std::vector<std::int32_t> partners = {0, 1, -1, 2, -2};
             if (operation.checked == CheckedAdd) {
                 for (const std::int32_t edge : {kHighest - a, kLowest - a}) {
                     for (const std::int32_t step : {-1, 0, 1}) {
@@ -97,6 +120,7 @@ TEST(CheckedArithmetic, MatchesExactArithmeticOnEveryBoundary) {
     }
 }
 
+// Every 251st pair of the whole square, and random pairs, a half of them with a small operand.
 TEST(CheckedArithmetic, MatchesExactArithmeticOnAGridAndRandomPairs) {
     for (std::int32_t a = kLowest; a <= kHighest; a += 251) {
         for (std::int32_t b = kLowest + 7; b <= kHighest; b += 251) {

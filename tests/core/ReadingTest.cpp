@@ -1,6 +1,7 @@
 #include "core/Conversions.h"
 #include "tests/core/ExpectCalculationError.h"
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cfloat>
@@ -120,10 +121,8 @@ TEST(ReadingGrammar, RejectsAllElseInEveryReader) {
         "1\x80",
         // NUL bytes count as characters, not as an end.
         "5\0"sv,
-        "\0"
-        "5"sv,
-        "1\0"
-        "2"sv,
+        "\0005"sv,
+        "1\0002"sv,
         "\0"sv,
     };
     for (const std::string_view text : texts) {
@@ -348,17 +347,18 @@ TEST(TextToDouble, HalfwayPointsDecideExactly) {
 // The halfway point to the next power of two above the largest value overflows; just below it
 // reads as the largest value.
 TEST(Reading, OverflowStartsAtTheHalfwayPointPastTheLargestValue) {
-    const TextsAround single = AroundExactly(ExactText(Double{FLT_MAX} + 0x1p103));
-    ExpectCalculationError([&] { TextToSingle(single.at); }, Cause::Overflow);
-    ExpectCalculationError([&] { TextToSingle("-" + single.above); }, Cause::Overflow);
-    EXPECT_EQ(TextToSingle(single.below), FLT_MAX);
-    EXPECT_EQ(TextToSingle("-" + single.below), -FLT_MAX);
+    const TextsAround singleTexts = AroundExactly(ExactText(Double{FLT_MAX} + 0x1p103));
+    ExpectCalculationError([&] { TextToSingle(singleTexts.at); }, Cause::Overflow);
+    ExpectCalculationError([&] { TextToSingle("-" + singleTexts.above); }, Cause::Overflow);
+    EXPECT_EQ(TextToSingle(singleTexts.below), FLT_MAX);
+    EXPECT_EQ(TextToSingle("-" + singleTexts.below), -FLT_MAX);
 
-    const TextsAround dbl = AroundExactly(ExactText(static_cast<long double>(DBL_MAX) + 0x1p970L));
-    ExpectCalculationError([&] { TextToDouble(dbl.at); }, Cause::Overflow);
-    ExpectCalculationError([&] { TextToDouble("-" + dbl.above); }, Cause::Overflow);
-    EXPECT_EQ(TextToDouble(dbl.below), DBL_MAX);
-    EXPECT_EQ(TextToDouble("-" + dbl.below), -DBL_MAX);
+    const TextsAround doubleTexts =
+        AroundExactly(ExactText(static_cast<long double>(DBL_MAX) + 0x1p970L));
+    ExpectCalculationError([&] { TextToDouble(doubleTexts.at); }, Cause::Overflow);
+    ExpectCalculationError([&] { TextToDouble("-" + doubleTexts.above); }, Cause::Overflow);
+    EXPECT_EQ(TextToDouble(doubleTexts.below), DBL_MAX);
+    EXPECT_EQ(TextToDouble("-" + doubleTexts.below), -DBL_MAX);
 }
 
 // A random text of the number grammar, and the same number as glibc's strtod reads it (which
@@ -458,6 +458,11 @@ TEST(Reading, HugeTextsAndExponentsReadExactly) {
     // Digits far past the first few hundred still break a tie.
     EXPECT_EQ(TextToInteger("2.5" + zeros), 2);
     EXPECT_EQ(TextToInteger("2.5" + zeros + "1"), 3);
+    EXPECT_EQ(TextToSingle("1.000000059604644775390625" + zeros), 1.0f);
+    EXPECT_EQ(TextToSingle("1.000000059604644775390625" + zeros + "1"), 1.0f + 0x1p-23f);
+    EXPECT_EQ(TextToDouble("1.00000000000000011102230246251565404236316680908203125" + zeros), 1.0);
+    EXPECT_EQ(TextToDouble("1.00000000000000011102230246251565404236316680908203125" + zeros + "1"),
+              1.0 + 0x1p-52);
     EXPECT_EQ(TextToInteger("-32768.5" + zeros), -32768);
     ExpectCalculationError([&] { TextToInteger("-32768.5" + zeros + "1"); }, Cause::Overflow);
     EXPECT_EQ(Bits(TextToDouble(manyDigits + "e-99990")),

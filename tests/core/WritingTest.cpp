@@ -92,6 +92,13 @@ TEST(FloatingToText, NeverWritesANegativeZero) {
     EXPECT_EQ(DoubleToText(TruncateTowardZero(-0.5)), "0");
 }
 
+// No calculation stores these, but writing never fails.
+TEST(FloatingToText, WritesValuesThatAreNotNumbers) {
+    EXPECT_EQ(SingleToText(std::numeric_limits<Single>::quiet_NaN()), "NaN");
+    EXPECT_EQ(SingleToText(-std::numeric_limits<Single>::infinity()), "-Infinity");
+    EXPECT_EQ(DoubleToText(std::numeric_limits<Double>::infinity()), "Infinity");
+}
+
 // Checks one written text against the rules of the layout and against glibc's "%.*e", which
 // rounds the exact binary value to the digits asked for, ties to even.
 void ExpectWrittenLike(Double value, const std::string& text, int digits) {
