@@ -9,6 +9,7 @@
 //   core         number types, exact text conversions, checked arithmetic; no Qt
 
 #include "calculators/CalculatorWindows.h"
+#include "cube/CubeWindows.h"
 #include "shell/SharedLook.h"
 #include "shell/ShellWindows.h"
 #include "shell/WindowNames.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[]) {
 
     grimhollow::RegisterShellWindows();
     grimhollow::RegisterCalculatorWindows();
+    grimhollow::RegisterCubeWindows();
 
     grimhollow::OpenWindow(grimhollow::windows::kOpeningSplash);
     const int status = QApplication::exec();

@@ -18,8 +18,20 @@ std::string CalculatorWindow::BoxText(std::string_view box) const {
 }
 
 void CalculatorWindow::ShowCalculation(const std::function<std::string()>& calculation) {
-    const std::string sentence = RunInErrorScope(calculation);
-    controls_.Get<QLabel>("lblResult")->setText(QString::fromStdString(sentence));
+    ShowCalculationOrKeep([&calculation] { return std::optional<std::string>(calculation()); });
+}
+
+void CalculatorWindow::ShowCalculationOrKeep(
+    const std::function<std::optional<std::string>()>& calculation) {
+    bool keep = false;
+    const std::string sentence = RunInErrorScope([&] {
+        std::optional<std::string> answer = calculation();
+        keep = !answer;
+        return std::move(answer).value_or(std::string());
+    });
+    if (!keep) {
+        controls_.Get<QLabel>("lblResult")->setText(QString::fromStdString(sentence));
+    }
 }
 
 void CalculatorWindow::ConnectClose(std::string_view button) {

@@ -7,6 +7,7 @@
 #include "shell/ProgramWindow.h"
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ protected:
     // Runs the calculation inside the error scope and shows its sentence, or the error text,
     // as the whole text of lblResult.
     void ShowCalculation(const std::function<std::string()>& calculation);
+    // The same for a calculation that may give no sentence: then lblResult keeps its text.
+    void ShowCalculationOrKeep(const std::function<std::optional<std::string>()>& calculation);
     void ConnectClose(std::string_view button);
 
     const Controls& controls() const { return controls_; }

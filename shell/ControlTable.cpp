@@ -3,11 +3,14 @@
 #include "shell/Twips.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
+#include <QStyle>
 #include <algorithm>
 
 namespace grimhollow {
@@ -25,6 +28,16 @@ Qt::Alignment ToQt(Align align) {
     }
     return Qt::AlignLeft | Qt::AlignTop;
 }
+
+// An option button answers a click anywhere in its box, as on the desktop the layout was made
+// for, not only on its indicator and caption.
+class OptionButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
 
 QWidget* MakeWidget(const Control& row, QWidget* parent) {
     const QString caption = ToQString(row.caption);
@@ -56,10 +69,9 @@ QWidget* MakeWidget(const Control& row, QWidget* parent) {
     case Kind::TextBox:
         return new QLineEdit(caption, parent);
     case Kind::OptionButton: {
-        auto* option = new QRadioButton(caption, parent);
-        // Exclusivity is by container and is stated by the container's button group.
-        option->setAutoExclusive(false);
-        return option;
+        // Exclusivity is by container, stated by the container's button group; a grouped
+        // button stays auto-exclusive only so that assistive technology calls it a radio button.
+        return new OptionButton(caption, parent);
     }
     case Kind::Frame: {
         auto* frame = new QFrame(parent);
@@ -98,6 +110,38 @@ void SizeToCaption(QWidget* label, const Control& row, int inset) {
     }
 }
 
+// Option buttons were measured for a narrower face and indicator than ours. One that would clip
+// its caption grows to the right, as far as the inside of its container allows.
+void WidenToCaption(QWidget* option) {
+    const int room = option->parentWidget()->contentsRect().right() + 1 - option->x();
+    const int wanted = std::min(option->sizeHint().width(), room);
+    if (wanted > option->width()) {
+        option->resize(wanted, option->height());
+    }
+}
+
+// The desktop these windows were drawn for breaks a push button's caption at blanks where it is
+// wider than the button; Qt's buttons clip it instead. Assistive technology keeps one line.
+void WrapCaption(QPushButton* button) {
+    const QFontMetrics metrics(button->font());
+    const QStyle* style = button->style();
+    const int room = button->width() -
+                     style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) -
+                     2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    QStringList lines;
+    for (const QString& word : button->text().split(u' ')) {
+        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.back() + u' ' + word) <= room) {
+            lines.back() += u' ' + word;
+        } else {
+            lines << word;
+        }
+    }
+    if (lines.size() > 1) {
+        button->setAccessibleName(button->text());
+        button->setText(lines.join(u'\n'));
+    }
+}
+
 bool TakesFocus(Kind kind) {
     return kind == Kind::PushButton || kind == Kind::TextBox || kind == Kind::OptionButton;
 }
@@ -128,15 +172,22 @@ Controls BuildControls(QWidget* window, std::span<const Control> table) {
         widget->setObjectName(ToQString(row.name));
         widget->setFont(MakeFont(row.font));
         widget->setPalette(PaletteFor(row.look));
-        // A picture box measures its children from inside its border.
-        const auto* frame = qobject_cast<QFrame*>(parent);
-        const int inset = frame && parent != window ? frame->frameWidth() : 0;
+        // A picture box measures its children from inside its border; a frame from its corner.
+        const auto container = std::find_if(table.begin(), table.end(), [&row](const Control& c) {
+            return c.name == row.container;
+        });
+        const bool inPicture = container != table.end() && container->kind == Kind::PictureBox;
+        const int inset = inPicture ? qobject_cast<QFrame*>(parent)->frameWidth() : 0;
         widget->setGeometry(TwipsToPixels(row.left) + inset, TwipsToPixels(row.top) + inset,
                             TwipsToPixels(row.width), TwipsToPixels(row.height));
         if (row.autoSize) {
             SizeToCaption(widget, row, inset);
         }
+        if (row.kind == Kind::PushButton) {
+            WrapCaption(qobject_cast<QPushButton*>(widget));
+        }
         if (row.kind == Kind::OptionButton) {
+            WidenToCaption(widget);
             QButtonGroup*& group = controls.groups_[row.container];
             if (!group) {
                 group = new QButtonGroup(parent);

@@ -18,7 +18,7 @@ constexpr char kArialFamily[] = "Liberation Sans";
 constexpr char kSansSerifFamily[] = "DejaVu Sans";
 // The bundled decorative face is wider than the narrow display face the titles were sized
 // for; a horizontal stretch keeps "Main Menu" and the titles inside their labels.
-constexpr int kDecorativeStretch = 80;
+constexpr int kDecorativeStretch = 75;
 
 QString DecorativeFamily() {
     static const QString family = [] {
@@ -102,12 +102,27 @@ QPalette PaletteFor(Look look) {
         set(QPalette::WindowText, colours::kMenuText);
         set(QPalette::Window, colours::kLightOrange);
         break;
+    case Look::PointerLine:
+        set(QPalette::WindowText, colours::kOrange);
+        set(QPalette::Window, colours::kButtonText);
+        break;
+    case Look::CubeHeading:
+        set(QPalette::WindowText, colours::kDarkRed);
+        break;
+    case Look::CubeNote:
+        set(QPalette::WindowText, colours::kBlue);
+        break;
+    case Look::CubeResult:
+        set(QPalette::WindowText, colours::kHighlightText);
+        set(QPalette::Window, colours::kGreyText);
+        break;
     }
     return palette;
 }
 
 bool WrapsText(Look look) {
-    return look == Look::Prompt || look == Look::PromptOnWindowText || IsResultLabel(look);
+    return look == Look::Prompt || look == Look::PromptOnWindowText || look == Look::PointerLine ||
+           IsResultLabel(look);
 }
 
 bool HasSunkenBorder(Look look) {
@@ -115,7 +130,8 @@ bool HasSunkenBorder(Look look) {
 }
 
 bool IsResultLabel(Look look) {
-    return look == Look::ResultLabel || look == Look::ResultLabelMenuText;
+    return look == Look::ResultLabel || look == Look::ResultLabelMenuText ||
+           look == Look::CubeResult;
 }
 
 void ApplySharedLook(QApplication& application) {

@@ -33,6 +33,8 @@ inline constexpr FontSpec kTitleCentred{Face::Decorative, 23.25};
 inline constexpr FontSpec kSubtitle{Face::Decorative, 18};
 inline constexpr FontSpec kSubtitleCentred{Face::Decorative, 15};
 inline constexpr FontSpec kWelcomeText{Face::Decorative, 14.25};
+inline constexpr FontSpec kArial36Bold{Face::Arial, 36, true};
+inline constexpr FontSpec kDialog16{Face::MsSansSerif, 16.5};
 } // namespace fonts
 
 // Fixed RGB colours, and the desktop colour roles with their standard-scheme values.
@@ -48,6 +50,8 @@ inline constexpr QRgb kMenuText = qRgb(0, 0, 0);
 inline constexpr QRgb kWindowFrame = qRgb(0, 0, 0);
 inline constexpr QRgb kGreyText = qRgb(128, 128, 128);
 inline constexpr QRgb kButtonFace = qRgb(240, 240, 240);
+inline constexpr QRgb kBlue = qRgb(0, 0, 255);
+inline constexpr QRgb kDarkRed = qRgb(128, 0, 0);
 } // namespace colours
 
 // What a control is in the shared look; decides its colours, border and wrapping.
@@ -65,6 +69,11 @@ enum class Look {
     InputBoxFrameText,   // input box whose text has the window-frame colour
     Accent,              // light blue-violet on black
     ResultLabelMenuText, // result label whose text has the menu-text colour
+    PointerLine,         // orange on black, wrapped: a line that points elsewhere
+    // The Horadric Cube window's own look, on the plain button face:
+    CubeHeading, // dark red
+    CubeNote,    // blue: the credit line and the "+" signs
+    CubeResult,  // highlight text on the grey-text colour, bordered, wrapped
 };
 
 QFont MakeFont(const FontSpec& spec);

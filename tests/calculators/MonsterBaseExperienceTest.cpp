@@ -3,6 +3,7 @@
 #include "core/ErrorScope.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace grimhollow {
 namespace {
@@ -12,6 +13,11 @@ struct Case {
     const char* playerCount;
     const char* shown; // the number after the sentence's prefix, or nullptr for the error text
 };
+
+// Readable test names in the test list.
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << '"' << c.baseExperience << "\", \"" << c.playerCount << '"';
+}
 
 class MonsterBaseExperienceAnswers : public ::testing::TestWithParam<Case> {};
 

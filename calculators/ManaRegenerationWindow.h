@@ -1,0 +1,14 @@
+#pragma once
+
+#include "calculators/CalculatorWindow.h"
+
+namespace grimhollow {
+
+class ManaRegenerationWindow : public CalculatorWindow {
+public:
+    ManaRegenerationWindow();
+
+    void CmdCalculateClick();
+};
+
+} // namespace grimhollow

@@ -1,0 +1,54 @@
+#include "calculators/MeleeDamageWindow.h"
+
+#include "calculators/MeleeDamage.h"
+#include "shell/WindowNames.h"
+#include "shell/WindowOperations.h"
+
+#include <QPushButton>
+#include <array>
+
+namespace grimhollow {
+
+namespace {
+
+// clang-format off
+constexpr std::array<Control, 12> kControls{{
+    // name          kind              caption                                left  top   width height tab look               font                      align          container buddy
+    {"Command1",     Kind::PushButton, "Throwing Weapons",                     240, 6360,  855,  495, 11, Look::Button,      fonts::kDialog},
+    {"cmdCalculate", Kind::PushButton, "Calculate",                           1440, 5760, 1095,  375, 10, Look::Button,      fonts::kArial},
+    {"cmdClose",     Kind::PushButton, "Close",                                240, 6960,  855,  270,  9, Look::Button,      fonts::kArial},
+    {"txtZ",         Kind::TextBox,    "",                                    4680, 4680,  855,  285,  7, Look::InputBox,    fonts::kArial},
+    {"txtX",         Kind::TextBox,    "",                                    4680, 3120,  855,  285,  6, Look::InputBox,    fonts::kArial},
+    {"txtY",         Kind::TextBox,    "",                                    4680, 3840,  855,  285,  5, Look::InputBox,    fonts::kArial},
+    {"lblResult",    Kind::Label,      "",                                    3120, 5760, 2415, 1095,  8, Look::ResultLabel, fonts::kArial},
+    {"Label5",       Kind::Label,      "Please Enter Weapon Maximum Damage",  1440, 4560, 2535,  735,  4, Look::Prompt,      fonts::kArial,            Align::Left,   {},       "txtZ"},
+    {"Label1",       Kind::Label,      "Please Enter Your Strength",          1440, 3120, 3135,  375,  3, Look::Prompt,      fonts::kArial,            Align::Left,   {},       "txtX"},
+    {"Label2",       Kind::Label,      "Please Enter Weapon Minimum Damage",  1440, 3720, 2535,  735,  2, Look::Prompt,      fonts::kArial,            Align::Left,   {},       "txtY"},
+    {"Label3",       Kind::Label,      "Grimhollow Data Base",                1560, 1680, 4095,  495,  1, Look::Title,       fonts::kTitleCentred,     Align::Centre},
+    {"Label4",       Kind::Label,      "Total Damage Done-Melee",             1560, 2280, 4095,  375,  0, Look::Subtitle,    fonts::kSubtitleCentred,  Align::Centre},
+}};
+// clang-format on
+
+constexpr WindowSpec kWindow{
+    windows::kMeleeDamage, "Grimhollow Data Base", 6030, 7350, Border::FixedSingle, true};
+
+} // namespace
+
+MeleeDamageWindow::MeleeDamageWindow() : CalculatorWindow(kWindow, kControls) {
+    connect(controls().Get<QPushButton>("cmdCalculate"), &QPushButton::clicked, this,
+            &MeleeDamageWindow::CmdCalculateClick);
+    connect(controls().Get<QPushButton>("Command1"), &QPushButton::clicked, this,
+            &MeleeDamageWindow::Command1Click);
+    ConnectClose("cmdClose");
+}
+
+void MeleeDamageWindow::CmdCalculateClick() {
+    ShowCalculation(
+        [this] { return MeleeDamageAnswer(BoxText("txtX"), BoxText("txtY"), BoxText("txtZ")); });
+}
+
+void MeleeDamageWindow::Command1Click() {
+    OpenWindow(windows::kThrowingDamage);
+}
+
+} // namespace grimhollow

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace grimhollow {
+
+// Puts the Horadric Cube window into the window record.
+void RegisterCubeWindows();
+
+} // namespace grimhollow
