@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Draws the program's pictures: background.jpg, splash-logo.gif, icon-16.png, icon-32.png.
+"""Draws the program's pictures: background.jpg and splash-logo.gif with their @2x versions for
+high-density screens, and the icon at 16, 32, 48, 64, 128 and 256 pixels.
 
 Run from anywhere with Debian's Python and python3-pil:  /usr/bin/python3 assets/make_assets.py
 Every random choice comes from a fixed seed, so a re-run rewrites identical files.
@@ -18,6 +19,10 @@ kSeed = 1402
 # Shapes are drawn at this multiple of the final size and box-filtered down, which gives smooth
 # edges while one-pixel lines that sit on the grid stay crisp.
 kScale = 4
+# Qt's high-density file name convention: "name@2x.ext" beside "name.ext", at twice the pixels.
+# The 2x pictures are reduced from the same drawing as the 1x ones.
+kDensities = ((1, ""), (2, "@2x"))
+kIconSizes = (16, 32, 48, 64, 128, 256)
 
 kBackgroundSize = (402, 490)
 kBannerHeight = 95
@@ -430,9 +435,10 @@ def MakeBackground(rng):
     canvas.paste(DrawBanner(rng), (0, 0))
     DrawBannerRule(canvas)
     DrawPanels(canvas)
-    picture = canvas.reduce(s)
-    picture.save(kAssetDir / "background.jpg", "JPEG", quality=94, progressive=True,
-                 optimize=True, subsampling=0)
+    for ratio, suffix in kDensities:
+        picture = canvas.reduce(s // ratio)
+        picture.save(kAssetDir / f"background{suffix}.jpg", "JPEG", quality=94, progressive=True,
+                     optimize=True, subsampling=0)
 
 
 def PerspectiveCoefficients(target, source):
@@ -602,12 +608,13 @@ def MakeSplashLogo(rng):
     edges.line([frontTop, frontBottom], fill=(210, 150, 120), width=s)
     edges.line([backTop, frontTop, frontRightTop], fill=(200, 150, 130), width=s)
 
-    logo = canvas.reduce(s)
-    indexed = logo.quantize(colors=128, method=Image.Quantize.MEDIANCUT,
-                            dither=Image.Dither.FLOYDSTEINBERG)
-    # The comment extension makes the file a GIF89a.
-    indexed.save(kAssetDir / "splash-logo.gif", "GIF", comment=b"Grimhollow boxed edition",
-                 optimize=False)
+    for ratio, suffix in kDensities:
+        logo = canvas.reduce(s // ratio)
+        indexed = logo.quantize(colors=128, method=Image.Quantize.MEDIANCUT,
+                                dither=Image.Dither.FLOYDSTEINBERG)
+        # The comment extension makes the file a GIF89a.
+        indexed.save(kAssetDir / f"splash-logo{suffix}.gif", "GIF",
+                     comment=b"Grimhollow boxed edition", optimize=False)
 
 
 def MakeIcon(pixels):
@@ -615,27 +622,31 @@ def MakeIcon(pixels):
     icon = Image.new("RGBA", (pixels, pixels), (0, 0, 0, 0))
     draw = ImageDraw.Draw(icon)
     unit = pixels // 16
+    # Lines are one pixel up to 48 and thicken with the size above, so large icons keep the look.
+    line = max(1, pixels // 32)
     frame = (40, 40, 48, 255)
     left, top, right, bottom = 0, unit, pixels - 1, pixels - 1 - unit
-    draw.rectangle([left, top, right, bottom], fill=(250, 250, 250, 255), outline=frame)
+    draw.rectangle([left, top, right, bottom], fill=(250, 250, 250, 255), outline=frame,
+                   width=line)
     barBottom = top + 4 * unit
-    for y in range(top + 1, barBottom):
+    for y in range(top + line, barBottom):
         t = (y - top) / max(1, barBottom - top)
         barColour = LerpColour((70, 130, 220), (20, 60, 160), t)
-        draw.line([(left + 1, y), (right - 1, y)], fill=barColour)
-    draw.line([(left + 1, barBottom), (right - 1, barBottom)], fill=frame)
+        draw.line([(left + line, y), (right - line, y)], fill=barColour)
+    draw.rectangle([left + line, barBottom, right - line, barBottom + line - 1], fill=frame)
     # Close box at the right of the title bar.
-    box = 2 if pixels < 32 else 5
-    bx, by = right - unit - box, top + 1 + (barBottom - top - 1 - box) // 2
+    box = 2 if pixels < 32 else pixels * 5 // 32
+    bx, by = right - unit - box, top + line + (barBottom - top - line - box) // 2
     draw.rectangle([bx, by, bx + box - 1, by + box - 1], fill=(214, 70, 60, 255))
     if pixels >= 32:
         # Room for a cross in the close box and two lines of text in the client area.
         white = (255, 255, 255, 255)
-        draw.line([(bx + 1, by + 1), (bx + box - 2, by + box - 2)], fill=white)
-        draw.line([(bx + box - 2, by + 1), (bx + 1, by + box - 2)], fill=white)
+        near, far = line, box - 1 - line
+        draw.line([(bx + near, by + near), (bx + far, by + far)], fill=white, width=line)
+        draw.line([(bx + far, by + near), (bx + near, by + far)], fill=white, width=line)
         for row, length in ((barBottom + 3 * unit, 0.7), (barBottom + 5 * unit, 0.5)):
             textLeft = left + 2 * unit
-            draw.rectangle([textLeft, row, textLeft + int((right - left) * length), row + 1],
+            draw.rectangle([textLeft, row, textLeft + int((right - left) * length), row + unit - 1],
                            fill=(150, 150, 160, 255))
     icon.save(kAssetDir / f"icon-{pixels}.png", "PNG", optimize=True)
 
@@ -644,8 +655,8 @@ def Main():
     rng = random.Random(kSeed)
     MakeBackground(rng)
     MakeSplashLogo(rng)
-    MakeIcon(16)
-    MakeIcon(32)
+    for pixels in kIconSizes:
+        MakeIcon(pixels)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program needs to build, run and be tested, if any are missing.
-# Usage: scripts/install-dependencies.sh [build|test]
+# Usage: scripts/install-dependencies.sh [build|test|bench|package]
 set -euo pipefail
 
 packages=(
@@ -9,7 +9,16 @@ packages=(
     fonts-liberation2 fonts-dejavu-core fontconfig
 )
 if [[ "${1:-build}" == test ]]; then
-    packages+=(googletest libgtest-dev)
+    packages+=(googletest libgtest-dev clang-14 libclang-rt-14-dev)
+fi
+if [[ "${1:-build}" == bench ]]; then
+    packages+=(libbenchmark-dev xvfb xauth)
+fi
+# Making the Debian package and checking it: dependencies, metadata, man page, a clean Debian 12
+# to install it in, and a screen to start it on.
+if [[ "${1:-build}" == package ]]; then
+    packages+=(dpkg-dev fakeroot file desktop-file-utils appstream man-db debootstrap
+               debian-archive-keyring xvfb xauth x11-apps imagemagick python3-pil)
 fi
 
 missing=()

@@ -93,20 +93,37 @@ QWidget* MakeWidget(const Control& row, QWidget* parent) {
 }
 
 // A label sized to its caption keeps its anchor edge. Where our faces make a caption wider than
-// its container, the font steps down until the whole caption shows.
+// its container, the font steps down to the largest size at which the whole caption shows.
 void SizeToCaption(QWidget* label, const Control& row, int inset) {
     const QRect room = label->parentWidget()->contentsRect();
-    for (;;) {
+    const auto fitsAt = [&](int pixelSize) {
+        QFont font = label->font();
+        font.setPixelSize(pixelSize);
+        label->setFont(font);
         label->adjustSize();
         if (row.align == Align::Right) {
             label->move(TwipsToPixels(row.left + row.width) + inset - label->width(), label->y());
         }
-        QFont font = label->font();
-        if (room.contains(label->geometry()) || font.pixelSize() <= 1) {
-            return;
+        return room.contains(label->geometry());
+    };
+    const int fullSize = label->font().pixelSize();
+    if (fitsAt(fullSize) || fullSize <= 1) {
+        return;
+    }
+    // Every size tried loads a font at start-up. A caption's width grows in step with its size, so
+    // the size that scales it to the room is the answer or next to it.
+    const int roomWidth = row.align == Align::Right ? label->geometry().right() + 1 - room.left()
+                                                    : room.right() + 1 - label->x();
+    int size = std::clamp(fullSize * roomWidth / std::max(label->width(), 1), 1, fullSize - 1);
+    if (fitsAt(size)) {
+        while (size + 1 < fullSize && fitsAt(size + 1)) {
+            ++size;
         }
-        font.setPixelSize(font.pixelSize() - 1);
-        label->setFont(font);
+        fitsAt(size);
+        return;
+    }
+    while (size > 1 && !fitsAt(size - 1)) {
+        --size;
     }
 }
 

@@ -29,6 +29,12 @@ QString DecorativeFamily() {
     return family;
 }
 
+// QPixmap does not look for Qt's "@2x" files itself. One loaded from such a file carries its
+// device pixel ratio, so it paints at the size of the 1x picture, only sharper.
+QPixmap HighDensityPixmap(const char* path) {
+    return QPixmap(qt_findAtNxFile(QString::fromLatin1(path), qApp->devicePixelRatio()));
+}
+
 } // namespace
 
 QFont MakeFont(const FontSpec& spec) {
@@ -164,11 +170,11 @@ void ApplySharedLook(QApplication& application) {
 }
 
 QPixmap BackgroundPicture() {
-    return QPixmap(QString::fromLatin1(kBackgroundPicture));
+    return HighDensityPixmap(kBackgroundPicture);
 }
 
 QPixmap SplashLogo() {
-    return QPixmap(QString::fromLatin1(kSplashLogo));
+    return HighDensityPixmap(kSplashLogo);
 }
 
 } // namespace grimhollow

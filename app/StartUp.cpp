@@ -1,0 +1,26 @@
+#include "app/StartUp.h"
+
+#include "calculators/CalculatorWindows.h"
+#include "cube/CubeWindows.h"
+#include "shell/SharedLook.h"
+#include "shell/ShellWindows.h"
+#include "shell/WindowNames.h"
+#include "shell/WindowOperations.h"
+
+#include <QApplication>
+
+namespace grimhollow {
+
+void StartProgram(QApplication& application) {
+    // The program's own window record decides when it ends; Qt's rule ignores tool windows.
+    QApplication::setQuitOnLastWindowClosed(false);
+    ApplySharedLook(application);
+
+    RegisterShellWindows();
+    RegisterCalculatorWindows();
+    RegisterCubeWindows();
+
+    OpenWindow(windows::kOpeningSplash);
+}
+
+} // namespace grimhollow

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release in build-bench/ and prints one table: the core's conversions
+# beside the standard library's, each calculation, click to result in every calculator window,
+# and start-up and peak memory beside a bare Qt window. Windows run on a private Xvfb display.
+# Usage: scripts/benchmark.sh [start-up runs, default 15]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs="${1:-15}"
+scripts/install-dependencies.sh bench
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DGRIMHOLLOW_TESTS=OFF \
+    -DGRIMHOLLOW_BENCHMARKS=ON >/dev/null
+cmake --build build-bench -j"$(nproc)" >/dev/null
+
+# Xvfb picks a free display itself and writes its number to the given descriptor.
+displayFile="$(mktemp)"
+# Qt wants a private runtime folder; a fresh one keeps the runs from touching the user's.
+runtimeDir="$(mktemp -d)"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayFile" 2>/dev/null &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; rm -rf "$displayFile" "$runtimeDir"' EXIT
+for _ in $(seq 100); do
+    [[ -s "$displayFile" ]] && break
+    sleep 0.05
+done
+export DISPLAY=":$(cat "$displayFile")"
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtimeDir"
+
+printf '| %-50s | %14s | %-22s | %14s | %6s | %-9s | %-6s |\n' \
+    measure value "beside" "its value" ratio goal ""
+printf '|%s|%s|%s|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..52})" "$(printf -- '-%.0s' {1..16})" \
+    "$(printf -- '-%.0s' {1..24})" "$(printf -- '-%.0s' {1..16})" "$(printf -- '-%.0s' {1..8})" \
+    "$(printf -- '-%.0s' {1..11})" "$(printf -- '-%.0s' {1..8})"
+build-bench/grimhollow-bench-conversions --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true --benchmark_min_time=0.1
+build-bench/grimhollow-bench-clicks
+build-bench/grimhollow-bench-start-up-runner "$runs" build-bench/grimhollow-bench-start-up \
+    build-bench/grimhollow-bench-bare-window

@@ -1,0 +1,741 @@
+// A soak of the whole program on Qt's offscreen platform: random clicks, typing, pastes, Tab and
+// Space, closes and splash timer ticks, from a fixed seed. After every event it checks what the
+// player can see against a model of the lifecycle rules, and prints its figures.
+//
+// Usage: program_soak [events, default 10000] [seed, default 1] [--long-input]
+
+#include "app/StartUp.h"
+#include "calculators/AttackRating.h"
+#include "calculators/ExperienceAdded.h"
+#include "calculators/ExperienceLoss.h"
+#include "calculators/ManaRegeneration.h"
+#include "calculators/MeleeDamage.h"
+#include "calculators/MonsterBaseExperience.h"
+#include "calculators/ThrowingDamage.h"
+#include "core/ErrorScope.h"
+#include "cube/CubeFormulas.h"
+#include "shell/SplashWindow.h"
+#include "shell/WindowNames.h"
+#include "shell/WindowOperations.h"
+#include "support/WindowTesting.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace grimhollow;
+namespace names = grimhollow::windows;
+
+namespace {
+
+constexpr std::array<std::string_view, 12> kAllWindows{
+    names::kOpeningSplash,
+    names::kWelcome,
+    names::kMainMenu,
+    names::kClosingSplash,
+    names::kMonsterBaseExperience,
+    names::kAttackRating,
+    names::kManaRegeneration,
+    names::kExperienceAdded,
+    names::kExperienceLoss,
+    names::kMeleeDamage,
+    names::kThrowingDamage,
+    names::kHoradricCube,
+};
+
+bool IsSplash(std::string_view name) {
+    return name == names::kOpeningSplash || name == names::kClosingSplash;
+}
+
+// What a push button does, by window and button name, as the lifecycle rules say.
+struct ButtonEffect {
+    std::optional<std::string_view> opens;
+    bool closesOwnWindow = false;
+    bool beeps = false;
+    bool calculates = false;
+};
+
+ButtonEffect EffectOf(std::string_view window, std::string_view button) {
+    if (window == names::kWelcome) {
+        return button == "Command1" ? ButtonEffect{names::kMainMenu, true}
+                                    : ButtonEffect{names::kClosingSplash, true, true};
+    }
+    if (window == names::kMainMenu) {
+        static const std::map<std::string_view, std::string_view> kGo{
+            {"Command8", names::kMeleeDamage},     {"Command1", names::kMonsterBaseExperience},
+            {"Command2", names::kAttackRating},    {"Command3", names::kManaRegeneration},
+            {"Command4", names::kExperienceAdded}, {"Command5", names::kExperienceLoss},
+            {"Command6", names::kHoradricCube}};
+        if (button == "Command7") {
+            return {names::kClosingSplash, true, true};
+        }
+        return {kGo.at(button)};
+    }
+    if (window == names::kMeleeDamage && button == "Command1") {
+        return {names::kThrowingDamage};
+    }
+    if (button == "cmdClose" || button == "cmdStop" || button == "cmdExit") {
+        return {std::nullopt, true};
+    }
+    return {std::nullopt, false, false, true};
+}
+
+// Everything of a window that only the player, or its own Calculate, may change.
+struct WindowState {
+    std::map<QString, QString> boxes;
+    std::map<QString, bool> options;
+    QString result;
+    bool operator==(const WindowState&) const = default;
+};
+
+WindowState StateOf(QWidget* window) {
+    WindowState state;
+    for (auto* box : window->findChildren<QLineEdit*>()) {
+        state.boxes[box->objectName()] = box->text();
+    }
+    for (auto* option : window->findChildren<QRadioButton*>()) {
+        state.options[option->objectName()] = option->isChecked();
+    }
+    if (auto* result = window->findChild<QLabel*>(QStringLiteral("lblResult"))) {
+        state.result = result->text();
+    }
+    return state;
+}
+
+std::string Box(const WindowState& state, const char* name) {
+    return state.boxes.at(QString::fromLatin1(name)).toStdString();
+}
+
+// The answer a Calculate click must show, from the boxes and options at the click; none means
+// the label keeps its text.
+std::optional<std::string> ExpectedAnswer(std::string_view window, const WindowState& state) {
+    const auto inScope = [](auto calculation) {
+        return std::optional<std::string>(RunInErrorScope(calculation));
+    };
+    if (window == names::kMonsterBaseExperience) {
+        return inScope(
+            [&] { return MonsterBaseExperienceAnswer(Box(state, "txtX"), Box(state, "txtN")); });
+    }
+    if (window == names::kAttackRating) {
+        return inScope([&] { return AttackRatingAnswer(Box(state, "txtX"), Box(state, "txtN")); });
+    }
+    if (window == names::kManaRegeneration) {
+        return inScope(
+            [&] { return ManaRegenerationAnswer(Box(state, "lblX"), Box(state, "lblZ")); });
+    }
+    if (window == names::kExperienceAdded) {
+        try {
+            return ExperienceAddedAnswer(Box(state, "lblX"));
+        } catch (const CalculationError&) {
+            return std::string(kErrorText);
+        }
+    }
+    if (window == names::kExperienceLoss) {
+        const Difficulty difficulty =
+            state.options.at(QStringLiteral("optNightmare")) ? Difficulty::Nightmare
+            : state.options.at(QStringLiteral("optHell"))    ? Difficulty::Hell
+                                                             : Difficulty::None;
+        return inScope([&] {
+            return ExperienceLossAnswer(Box(state, "lblX"), Box(state, "lblY"), difficulty);
+        });
+    }
+    if (window == names::kMeleeDamage) {
+        return inScope([&] {
+            return MeleeDamageAnswer(Box(state, "txtX"), Box(state, "txtY"), Box(state, "txtZ"));
+        });
+    }
+    if (window == names::kThrowingDamage) {
+        return inScope([&] {
+            return ThrowingDamageAnswer(Box(state, "txtX"), Box(state, "txtY"), Box(state, "txtZ"));
+        });
+    }
+    CubeSelection selection;
+    for (const IngredientInfo& info : kIngredientCatalogue) {
+        selection.Select(info.ingredient, state.options.at(QString::fromLatin1(
+                                              info.buttonName.data(), info.buttonName.size())));
+    }
+    if (const auto answer = LookupCubeResult(selection)) {
+        return std::string(*answer);
+    }
+    return std::nullopt;
+}
+
+// The sentence forms each window may show, built from its literal texts and the number format.
+const std::map<std::string_view, std::regex>& SentenceForms() {
+    static const std::string floating =
+        R"(-?(?:0|[1-9][0-9]*(?:\.[0-9]*[1-9])?|0\.0{0,3}[0-9]*[1-9]|[1-9](?:\.[0-9]*[1-9])?E[+-][0-9]{2,3}))";
+    static const std::string integer = R"((?:0|-?[1-9][0-9]{0,4}))";
+    static const std::string damage = integer + " - " + integer;
+    static const std::map<std::string_view, std::regex> kForms{
+        {names::kMonsterBaseExperience, std::regex("Monster's Base Experience is: " + floating)},
+        {names::kAttackRating, std::regex("Attack rating is: " + floating)},
+        {names::kManaRegeneration, std::regex("Mana Regeneration/second is: " + floating)},
+        {names::kExperienceAdded,
+         std::regex("Monsters will have [1-8] times their hits and you will get "
+                    "(?:1|1\\.667|2\\.334|3|3\\.668|4\\.335|5|5\\.669) times more experience\\.")},
+        {names::kExperienceLoss, std::regex("Please Select a Diffeculty Level|Your Loss is Equal "
+                                            "to: " +
+                                            floating)},
+        {names::kMeleeDamage, std::regex("The final damage that a character with strength of " +
+                                         floating + " with this weapon will deal is  " + damage)},
+        {names::kThrowingDamage,
+         std::regex("The final damage that your character with this weapon will deal is  " +
+                    damage)},
+    };
+    return kForms;
+}
+
+bool IsShowableResult(std::string_view window, const QString& text) {
+    if (text.isEmpty()) {
+        return true;
+    }
+    const std::string shown = text.toStdString();
+    if (window == names::kHoradricCube) {
+        if (shown == kCubeFallbackText) {
+            return true;
+        }
+        for (const CubeFormula& row : kCubeFormulaTable) {
+            if (shown == row.resultText) {
+                return true;
+            }
+        }
+        return false;
+    }
+    return shown == kErrorText || std::regex_match(shown, SentenceForms().at(window));
+}
+
+// Each character as the keyboard sends it: a key press carrying its text. QTest's own typing
+// knows only ASCII keys.
+void TypeText(QWidget* box, const QString& text) {
+    for (const QChar c : text) {
+        const bool ascii = c.unicode() > 0x20 && c.unicode() < 0x7f;
+        const auto key = ascii ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, box, key, QString(c), Qt::NoModifier);
+    }
+}
+
+std::string ResultKind(const std::optional<std::string>& answer) {
+    if (!answer) {
+        return "kept";
+    }
+    return *answer == kErrorText                           ? "error"
+           : *answer == "Please Select a Diffeculty Level" ? "request"
+                                                           : "answer";
+}
+
+class Soak {
+public:
+    Soak(std::uint64_t seed) : random_(seed) {
+        SetBeepSound([this] { ++beeps_; });
+        WindowRegistry::Instance().SetProgramEndHandler([this] { ++programEnds_; });
+    }
+
+    void Start(QApplication& application) {
+        StartProgram(application);
+        AfterOpening(names::kOpeningSplash);
+        static_cast<SplashWindow*>(Find(names::kOpeningSplash))->Timer1()->stop();
+        Settle();
+    }
+
+    // Runs the events; false and a message on the first broken rule.
+    bool Run(long events) {
+        for (event_ = 0; event_ < events; ++event_) {
+            if (!Step()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void PrintFigures(std::uint64_t seed) const {
+        std::printf("soak: %ld events from seed %llu, %ld program sessions, %ld ends, %ld beeps\n",
+                    event_, static_cast<unsigned long long>(seed), sessions_, programEnds_, beeps_);
+        for (const auto& [kind, count] : kindCounts_) {
+            std::printf("  %-16s %ld\n", kind.c_str(), count);
+        }
+        std::printf("  windows opened %ld, typing events that changed a box %ld, Calculate clicks "
+                    "checked %ld:",
+                    windowsOpened_, boxesChanged_, calculations_);
+        for (const auto& [shown, count] : shown_) {
+            std::printf(" %s %ld,", shown.c_str(), count);
+        }
+        std::printf("\n");
+    }
+
+    const std::string& Failure() const { return failure_; }
+
+private:
+    using Random = std::mt19937_64;
+
+    int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
+    bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
+
+    static void Settle() { testing::WindowRecordGuard::Settle(); }
+
+    QWidget* Find(std::string_view name) const { return WindowRegistry::Instance().Find(name); }
+
+    // A new window: its splash timer waits for the soak's ticks, and its state must be the one
+    // every fresh copy of it shows.
+    void AfterOpening(std::string_view name) {
+        model_.insert(std::string(name));
+        ++windowsOpened_;
+    }
+
+    void Open(std::string_view name) {
+        if (!model_.contains(name)) {
+            AfterOpening(name);
+        }
+    }
+
+    void Close(std::string_view name) {
+        model_.erase(std::string(name));
+        if (model_.empty()) {
+            ++expectedEnds_;
+        }
+    }
+
+    void EndAll() {
+        model_.clear();
+        ++expectedEnds_;
+    }
+
+    // Kind 9, the empty text, clears a selected box.
+    QString RandomText() {
+        static const std::vector<QString> kAdversarial{"17,270,791",
+                                                       "19,235,252",
+                                                       "32767",
+                                                       "32767.5",
+                                                       "-32768",
+                                                       "-32768.5",
+                                                       "-32769",
+                                                       "2.5",
+                                                       "3.5",
+                                                       "-2.5",
+                                                       "1E309",
+                                                       "1.7976931348623157E+308",
+                                                       "3.4028235E+38",
+                                                       "3.5E38",
+                                                       "1e-400",
+                                                       "4.9E-324",
+                                                       "8192",
+                                                       "8199",
+                                                       "0",
+                                                       "-0",
+                                                       "+5",
+                                                       ".5",
+                                                       "5.",
+                                                       "1.5E3",
+                                                       "1e-2",
+                                                       "1,,2",
+                                                       ",5",
+                                                       "1.2.3",
+                                                       "-",
+                                                       "e5",
+                                                       "   ",
+                                                       "12abc",
+                                                       "\u00e9",
+                                                       "\u20ac5",
+                                                       "\U0001D7D8",
+                                                       "\u0661\u0662",
+                                                       "\uff15",
+                                                       "\u00a05",
+                                                       QString(QChar(0)) + "5",
+                                                       "1e99999999999999999999",
+                                                       QString(900, '9'),
+                                                       "Nothing",
+                                                       "NaN",
+                                                       "inf",
+                                                       "0x10"};
+        const int kind = Pick(10);
+        QString text;
+        if (kind <= 1) {
+            text = kAdversarial[static_cast<std::size_t>(Pick(int(kAdversarial.size())))];
+        } else if (kind <= 6) {
+            // A number form with random parts.
+            if (Chance(0.3)) {
+                text += Chance(0.5) ? '-' : '+';
+            }
+            const int digits = Pick(8);
+            for (int i = 0; i < digits; ++i) {
+                text += QChar('0' + Pick(10));
+                if (i + 1 < digits && Chance(0.15)) {
+                    text += ',';
+                }
+            }
+            if (Chance(0.3)) {
+                text += '.';
+                for (int i = Pick(6); i > 0; --i) {
+                    text += QChar('0' + Pick(10));
+                }
+            }
+            if (Chance(0.1)) {
+                text += Chance(0.5) ? 'E' : 'e';
+                if (Chance(0.5)) {
+                    text += Chance(0.5) ? '-' : '+';
+                }
+                text += QString::number(Chance(0.8) ? Pick(10) : Pick(400));
+            }
+        } else if (kind == 7) {
+            for (int i = Pick(12); i > 0; --i) {
+                text += QChar(char(0x20 + Pick(0x5f)));
+            }
+        } else if (kind == 8) {
+            static const std::array<char16_t, 10> kOdd{0,      9,      0x7f,   0xa0,   0x2212,
+                                                       0xd835, 0xdfd8, 0xfeff, 0xff10, 0x200b};
+            for (int i = Pick(8); i > 0; --i) {
+                text += QChar(kOdd[static_cast<std::size_t>(Pick(int(kOdd.size())))]);
+            }
+        }
+        lastText_ = text;
+        return text;
+    }
+
+    // One random event and the checks after it.
+    bool Step() {
+        const std::vector<std::string> open(model_.begin(), model_.end());
+        // The calculators and the cube, where the player spends the time, weigh four times more.
+        std::vector<int> weights;
+        for (const std::string& each : open) {
+            const bool shell =
+                IsSplash(each) || each == names::kWelcome || each == names::kMainMenu;
+            weights.push_back(shell ? 1 : 4);
+        }
+        const std::string name = open[static_cast<std::size_t>(
+            std::discrete_distribution<int>(weights.begin(), weights.end())(random_))];
+        QWidget* window = Find(name);
+        if (!window) {
+            return Fail("the model's window " + name + " is not in the window record");
+        }
+        std::map<std::string, WindowState> before;
+        for (const std::string& each : open) {
+            before[each] = StateOf(Find(each));
+        }
+        std::optional<std::string> calculatedIn;
+        bool mayType = false;
+        bool mayChoose = false;
+        std::string kind;
+
+        const auto clickButton = [&](QPushButton* button) {
+            if (!button->isEnabled()) {
+                return;
+            }
+            const ButtonEffect effect = EffectOf(name, button->objectName().toStdString());
+            if (effect.beeps) {
+                ++expectedBeeps_;
+            }
+            if (effect.opens) {
+                Open(*effect.opens);
+            }
+            if (effect.closesOwnWindow) {
+                Close(name);
+            }
+            if (effect.calculates) {
+                calculatedIn = name;
+            }
+        };
+
+        const int roll = Pick(100);
+        const auto buttons = window->findChildren<QPushButton*>();
+        const auto options = window->findChildren<QRadioButton*>();
+        const auto boxes = window->findChildren<QLineEdit*>();
+        if (IsSplash(name) && roll < 40) {
+            kind = "timer tick";
+            auto* splash = static_cast<SplashWindow*>(window);
+            if (name == names::kOpeningSplash) {
+                ++expectedBeeps_;
+                Open(names::kWelcome);
+                Close(name);
+            } else {
+                EndAll();
+            }
+            splash->Timer1()->start(0);
+            QTest::qWait(1);
+        } else if (roll < 25 && !buttons.isEmpty()) {
+            kind = "button click";
+            QPushButton* button = buttons[Pick(int(buttons.size()))];
+            clickButton(button);
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else if (roll < 35 && !options.isEmpty()) {
+            kind = "option click";
+            QRadioButton* option = options[Pick(int(options.size()))];
+            mayChoose = true;
+            QTest::mouseClick(option, Qt::LeftButton);
+        } else if (roll < 75 && !boxes.isEmpty()) {
+            QLineEdit* box = boxes[Pick(int(boxes.size()))];
+            mayType = true;
+            QTest::mouseClick(box, Qt::LeftButton, {},
+                              QPoint(Pick(box->width()), box->height() / 2));
+            const int how = Pick(4);
+            const QString text = RandomText();
+            // Half the time the new text replaces the box's, so that whole numbers get typed.
+            if (how != 1 && Chance(0.5)) {
+                QTest::keySequence(box, QKeySequence::SelectAll);
+            }
+            if (how == 0) {
+                kind = "paste";
+                QGuiApplication::clipboard()->setText(text);
+                QTest::keySequence(box, QKeySequence::Paste);
+            } else if (how == 1) {
+                kind = "edit keys";
+                static const std::array<Qt::Key, 6> kKeys{Qt::Key_Backspace, Qt::Key_Delete,
+                                                          Qt::Key_Home,      Qt::Key_End,
+                                                          Qt::Key_Left,      Qt::Key_Right};
+                for (int i = Pick(6); i >= 0; --i) {
+                    QTest::keyClick(box, kKeys[static_cast<std::size_t>(Pick(int(kKeys.size())))]);
+                }
+                if (Chance(0.3)) {
+                    QTest::keySequence(box, QKeySequence::SelectAll);
+                }
+            } else {
+                kind = "typing";
+                TypeText(box, text);
+            }
+        } else if (roll < 97) {
+            // Tab or Space at the window's focus, as the keyboard would send them.
+            QWidget* focus = window->focusWidget() ? window->focusWidget() : window;
+            const bool space = Chance(0.5);
+            kind = space ? "space" : "tab";
+            if (space && focus->isEnabled()) {
+                if (auto* button = qobject_cast<QPushButton*>(focus)) {
+                    clickButton(button);
+                }
+                mayChoose = qobject_cast<QRadioButton*>(focus) != nullptr;
+                mayType = qobject_cast<QLineEdit*>(focus) != nullptr;
+            }
+            QTest::keyClick(focus, space ? Qt::Key_Space : Qt::Key_Tab);
+        } else if (!IsSplash(name)) {
+            kind = "system close";
+            Close(name);
+            window->close();
+        } else {
+            kind = "splash tab";
+            QTest::keyClick(window, Qt::Key_Tab);
+        }
+        ++kindCounts_[kind];
+        Settle();
+
+        // The lifecycle: the record holds exactly the model's windows, each once.
+        if (programEnds_ != expectedEnds_) {
+            return Fail("the program ended " + std::to_string(programEnds_) + " times, expected " +
+                        std::to_string(expectedEnds_) + " after " + kind + " in " + name);
+        }
+        if (beeps_ != expectedBeeps_) {
+            return Fail("beeps " + std::to_string(beeps_) + ", expected " +
+                        std::to_string(expectedBeeps_) + " after " + kind + " in " + name);
+        }
+        if (WindowRegistry::Instance().OpenCount() != model_.size()) {
+            return Fail("the record holds " +
+                        std::to_string(WindowRegistry::Instance().OpenCount()) +
+                        " windows, expected " + std::to_string(model_.size()) + " after " + kind +
+                        " in " + name);
+        }
+        for (std::string_view each : kAllWindows) {
+            int shown = 0;
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                shown += top->isVisible() && top->objectName().toStdString() == each;
+            }
+            if (shown != (model_.contains(each) ? 1 : 0) ||
+                (Find(each) != nullptr) != model_.contains(each)) {
+                return Fail(std::string(each) + " shown " + std::to_string(shown) +
+                            " times against the lifecycle after " + kind + " in " + name);
+            }
+        }
+
+        for (const std::string& each : model_) {
+            QWidget* current = Find(each);
+            if (IsSplash(each)) {
+                // The soak's ticks stand for the timer; the real one waits.
+                static_cast<SplashWindow*>(current)->Timer1()->stop();
+            }
+            const WindowState state = StateOf(current);
+            if (!IsShowableResult(each, state.result)) {
+                return Fail(each + " shows \"" + state.result.toStdString() + "\"");
+            }
+            const auto previous = before.find(each);
+            if (previous == before.end()) {
+                // Fresh: the same initial texts as every fresh copy.
+                const auto initial = initialStates_.try_emplace(each, state).first->second;
+                if (!(initial == state)) {
+                    return Fail(each + " opened with other initial texts");
+                }
+                continue;
+            }
+            WindowState allowed = previous->second;
+            if (each == name) {
+                if (mayType) {
+                    allowed.boxes = state.boxes;
+                }
+                if (mayChoose) {
+                    allowed.options = state.options;
+                }
+                if (mayType && state.boxes != previous->second.boxes) {
+                    ++boxesChanged_;
+                }
+                if (calculatedIn) {
+                    ++calculations_;
+                    const std::optional<std::string> expected =
+                        ExpectedAnswer(each, previous->second);
+                    ++shown_[ResultKind(expected)];
+                    if (expected && state.result.toStdString() != *expected) {
+                        return Fail(each + " shows \"" + state.result.toStdString() + "\" for \"" +
+                                    *expected + "\"");
+                    }
+                    allowed.result = state.result;
+                }
+            }
+            if (!(allowed.boxes == state.boxes)) {
+                return Fail("an input box of " + each + " changed without the player, after " +
+                            kind + " in " + name);
+            }
+            if (!(allowed == state)) {
+                return Fail(each + " lost its state after " + kind + " in " + name);
+            }
+        }
+
+        if (model_.empty()) {
+            ++sessions_;
+            OpenWindow(names::kOpeningSplash);
+            AfterOpening(names::kOpeningSplash);
+            static_cast<SplashWindow*>(Find(names::kOpeningSplash))->Timer1()->stop();
+            Settle();
+        }
+        return true;
+    }
+
+    bool Fail(const std::string& message) {
+        failure_ = "event " + std::to_string(event_) + ": " + message + " (last text \"" +
+                   lastText_.toStdString() + "\")";
+        return false;
+    }
+
+    Random random_;
+    std::set<std::string, std::less<>> model_;
+    std::map<std::string, WindowState, std::less<>> initialStates_;
+    std::map<std::string, long> kindCounts_;
+    QString lastText_;
+    std::string failure_;
+    long event_ = 0;
+    long sessions_ = 1;
+    long programEnds_ = 0;
+    long expectedEnds_ = 0;
+    long beeps_ = 0;
+    long expectedBeeps_ = 0;
+    long windowsOpened_ = 0;
+    long calculations_ = 0;
+    long boxesChanged_ = 0;
+    std::map<std::string, long> shown_;
+};
+
+// Boxes filled to Qt's limit of 32,767 characters, by typing and by pasting far longer texts,
+// then a Calculate click in each calculator: prints how long each step took.
+bool MeasureLongInput() {
+    struct Calculator {
+        std::string_view window;
+        const char* calculate;
+    };
+    constexpr std::array<Calculator, 7> kCalculators{{
+        {names::kMonsterBaseExperience, "cmdCalculate"},
+        {names::kAttackRating, "cmdCalculate"},
+        {names::kManaRegeneration, "cmdCalculate"},
+        {names::kExperienceAdded, "cmdGo"},
+        {names::kExperienceLoss, "cmdCalculate"},
+        {names::kMeleeDamage, "cmdCalculate"},
+        {names::kThrowingDamage, "cmdCalculate"},
+    }};
+    // Far too large a number, and the number 1 written with a million digits.
+    const std::array<QString, 2> kPasted{QString(1'000'000, '9'),
+                                         QStringLiteral("1.") + QString(999'998, '0')};
+    QElapsedTimer clock;
+    bool clean = true;
+    WindowRegistry::Instance().SetProgramEndHandler([] {});
+    for (const QString& pasted : kPasted) {
+        for (const Calculator& calculator : kCalculators) {
+            QWidget* window = OpenWindow(calculator.window);
+            const auto boxes = window->findChildren<QLineEdit*>();
+            // Qt lays the whole line out again on every key, so typing a box full takes quadratic
+            // time in Qt itself: the figures are 4096 keys into an empty box, and keys at the
+            // limit.
+            QLineEdit* typed = boxes.front();
+            typed->selectAll();
+            clock.start();
+            TypeText(typed, QString(4096, '7'));
+            const double typingMs = clock.nsecsElapsed() / 1e6;
+            clock.start();
+            for (QLineEdit* box : boxes) {
+                QGuiApplication::clipboard()->setText(pasted);
+                box->selectAll();
+                QTest::keySequence(box, QKeySequence::Paste);
+            }
+            const double pastingMs = clock.nsecsElapsed() / 1e6;
+            clock.start();
+            for (int key = 0; key < 10; ++key) {
+                QTest::keyClick(typed, Qt::Key_Backspace);
+                TypeText(typed, QStringLiteral("8"));
+            }
+            const double fullKeyMs = clock.nsecsElapsed() / 1e6 / 20;
+            clock.start();
+            QTest::mouseClick(testing::Child<QPushButton>(window, calculator.calculate),
+                              Qt::LeftButton);
+            const double calculateMs = clock.nsecsElapsed() / 1e6;
+            const QString result = testing::Child<QLabel>(window, "lblResult")->text();
+            bool full = true;
+            for (QLineEdit* box : boxes) {
+                full = full && box->text().size() == box->maxLength();
+            }
+            const bool shows = IsShowableResult(calculator.window, result);
+            clean = clean && full && shows;
+            std::printf("long input %-22s 4096 keys %7.0f ms; 1000000 chars \"%s...\" pasted into "
+                        "%lld boxes %6.0f ms; a key in a full box %5.1f ms; Calculate %6.2f ms -> "
+                        "\"%s\"%s\n",
+                        std::string(calculator.window).c_str(), typingMs,
+                        pasted.left(3).toStdString().c_str(), static_cast<long long>(boxes.size()),
+                        pastingMs, fullKeyMs, calculateMs, result.left(48).toStdString().c_str(),
+                        full && shows ? "" : "  (FAILED: boxes not full or result not showable)");
+            CloseWindow(window);
+            testing::WindowRecordGuard::Settle();
+        }
+    }
+    return clean;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const long events = argc > 1 ? std::atol(argv[1]) : 10000;
+    const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
+    testing::SetUpWindowTests();
+
+    Soak soak(seed);
+    soak.Start(application);
+    const bool clean = soak.Run(events);
+    soak.PrintFigures(seed);
+    if (!clean) {
+        std::printf("FAILED at %s\n", soak.Failure().c_str());
+    }
+    WindowRegistry::Instance().SetProgramEndHandler([] {});
+    EndProgram();
+    testing::WindowRecordGuard::Settle();
+    const bool longInputClean =
+        argc > 3 && std::string_view(argv[3]) == "--long-input" ? MeasureLongInput() : true;
+    EndProgram();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return clean && longInputClean ? 0 : 1;
+}
