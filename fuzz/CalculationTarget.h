@@ -1,8 +1,8 @@
 #pragma once
 
 // What every calculation target checks first: the answer, taken through the windows' error
-// scope, is the same for the same texts, and is the error text exactly when one of the texts
-// the calculation reads fails its conversion (or the arithmetic faults).
+// scope, is the same for the same texts, and is the error text whenever one of the texts the
+// calculation reads fails its conversion.
 
 #include "core/ErrorScope.h"
 #include "fuzz/FuzzChecks.h"

@@ -40,7 +40,7 @@ inline constexpr std::string_view kDifficultyRequest = "Please Select a Diffecul
 std::string_view NumberBetween(std::string_view text, std::string_view prefix,
                                std::string_view suffix = {});
 
-// Whether the reading would fail: an oracle from the conversion's own exception.
+// Whether the conversion reads the text, as an oracle for the texts of a calculation.
 template <typename Read> bool Reads(Read read, std::string_view text) {
     try {
         read(text);

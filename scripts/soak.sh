@@ -11,5 +11,4 @@ cmake --build build-soak -j"$(nproc)" --target program_soak >/dev/null
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 build-soak/program_soak "$events" "$seed" --long-input

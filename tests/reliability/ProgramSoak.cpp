@@ -3,6 +3,7 @@
 // player can see against a model of the lifecycle rules, and prints its figures.
 //
 // Usage: program_soak [events, default 10000] [seed, default 1] [--long-input]
+// Exits 1 at the first broken rule, naming the event, the rule and the last text typed.
 
 #include "app/StartUp.h"
 #include "calculators/AttackRating.h"
@@ -717,6 +718,9 @@ bool MeasureLongInput() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication application(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const long events = argc > 1 ? std::atol(argv[1]) : 10000;
