@@ -9,8 +9,8 @@
 
 namespace grimhollow {
 
-CalculatorWindow::CalculatorWindow(const WindowSpec& spec, std::span<const Control> table)
-    : ProgramWindow(spec), controls_(BuildControls(this, table)) {
+CalculatorWindow::CalculatorWindow(const WindowSpec& layout, std::span<const Control> table)
+    : ProgramWindow(layout), controls_(BuildControls(this, table)) {
 }
 
 std::string CalculatorWindow::BoxText(std::string_view box) const {

@@ -16,7 +16,7 @@ namespace grimhollow {
 
 class CalculatorWindow : public ProgramWindow {
 protected:
-    CalculatorWindow(const WindowSpec& spec, std::span<const Control> table);
+    CalculatorWindow(const WindowSpec& layout, std::span<const Control> table);
 
     // The text of an input box at the moment of the click.
     std::string BoxText(std::string_view box) const;

@@ -34,26 +34,26 @@ Qt::WindowFlags FlagsFor(Border border) {
 
 } // namespace
 
-ProgramWindow::ProgramWindow(const WindowSpec& spec)
-    : QWidget(nullptr, FlagsFor(spec.border)), client_(this) {
-    setObjectName(ToQString(spec.name));
-    setWindowTitle(ToQString(spec.caption));
-    const QSize clientSize(TwipsToPixels(spec.width), TwipsToPixels(spec.height));
-    const int frame = spec.border == Border::DialogFrame ? kDialogFrameWidth : 0;
+ProgramWindow::ProgramWindow(const WindowSpec& layout)
+    : QWidget(nullptr, FlagsFor(layout.border)), client_(this) {
+    setObjectName(ToQString(layout.name));
+    setWindowTitle(ToQString(layout.caption));
+    const QSize clientSize(TwipsToPixels(layout.width), TwipsToPixels(layout.height));
+    const int frame = layout.border == Border::DialogFrame ? kDialogFrameWidth : 0;
     if (frame > 0) {
         client_ = new QWidget(this);
         client_->setGeometry(frame, frame, clientSize.width(), clientSize.height());
     }
     setFixedSize(clientSize + QSize(2 * frame, 2 * frame));
-    if (spec.background) {
+    if (layout.background) {
         background_ = BackgroundPicture();
     }
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect desktop = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    if (spec.clientTopLeft) {
-        move(desktop.topLeft() + QPoint(TwipsToPixels(spec.clientTopLeft->left) - frame,
-                                        TwipsToPixels(spec.clientTopLeft->top) - frame));
+    if (layout.clientTopLeft) {
+        move(desktop.topLeft() + QPoint(TwipsToPixels(layout.clientTopLeft->left) - frame,
+                                        TwipsToPixels(layout.clientTopLeft->top) - frame));
     } else {
         move(desktop.center() - rect().center());
     }

@@ -33,7 +33,7 @@ struct WindowSpec {
 
 class ProgramWindow : public QWidget {
 public:
-    explicit ProgramWindow(const WindowSpec& spec);
+    explicit ProgramWindow(const WindowSpec& layout);
 
     // Where the control table's window-level controls go: the client area.
     QWidget* Client() const { return client_; }

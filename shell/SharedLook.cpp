@@ -37,9 +37,9 @@ QPixmap HighDensityPixmap(const char* path) {
 
 } // namespace
 
-QFont MakeFont(const FontSpec& spec) {
+QFont MakeFont(const FontSpec& named) {
     QFont font;
-    switch (spec.face) {
+    switch (named.face) {
     case Face::Arial:
         font.setFamily(QString::fromLatin1(kArialFamily));
         break;
@@ -53,8 +53,8 @@ QFont MakeFont(const FontSpec& spec) {
     }
     // Point sizes are meant at 96 dpi; a pixel size keeps text and twip geometry in step
     // whatever dpi the desktop reports.
-    font.setPixelSize(qRound(spec.points * 96.0 / 72.0));
-    font.setBold(spec.bold);
+    font.setPixelSize(qRound(named.points * 96.0 / 72.0));
+    font.setBold(named.bold);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }

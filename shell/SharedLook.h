@@ -76,7 +76,7 @@ enum class Look {
     CubeResult,  // highlight text on the grey-text colour, bordered, wrapped
 };
 
-QFont MakeFont(const FontSpec& spec);
+QFont MakeFont(const FontSpec& named);
 QPalette PaletteFor(Look look);
 bool WrapsText(Look look);
 bool HasSunkenBorder(Look look);

@@ -43,16 +43,16 @@ constexpr std::array<Control, 10> kClosingSplash = ClosingSplashTable();
 
 WindowSpec SpecFor(SplashWindow::Variant variant) {
     const bool opening = variant == SplashWindow::Variant::Opening;
-    WindowSpec spec{opening ? windows::kOpeningSplash : windows::kClosingSplash,
-                    "",
-                    7380,
-                    4245,
-                    Border::DialogFrame,
-                    false};
+    WindowSpec layout{opening ? windows::kOpeningSplash : windows::kClosingSplash,
+                      "",
+                      7380,
+                      4245,
+                      Border::DialogFrame,
+                      false};
     if (opening) {
-        spec.clientTopLeft = TwipPoint{2205, 1800};
+        layout.clientTopLeft = TwipPoint{2205, 1800};
     }
-    return spec;
+    return layout;
 }
 
 } // namespace
