@@ -49,11 +49,9 @@ QWidget* MakeWidget(const Control& row, QWidget* parent) {
         label->setTextFormat(Qt::PlainText);
         // Labels paint their whole box, so black-backed ones vanish into the black field.
         label->setAutoFillBackground(true);
-        if (HasSunkenBorder(row.look)) {
+        if (IsResultLabel(row.look)) {
             label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
             label->setMargin(1);
-        }
-        if (IsResultLabel(row.look)) {
             // Its live text stays its accessible name; this only says what it is.
             label->setAccessibleDescription(QStringLiteral("Result"));
         }
@@ -115,16 +113,13 @@ void SizeToCaption(QWidget* label, const Control& row, int inset) {
     const int roomWidth = row.align == Align::Right ? label->geometry().right() + 1 - room.left()
                                                     : room.right() + 1 - label->x();
     int size = std::clamp(fullSize * roomWidth / std::max(label->width(), 1), 1, fullSize - 1);
-    if (fitsAt(size)) {
-        while (size + 1 < fullSize && fitsAt(size + 1)) {
-            ++size;
-        }
-        fitsAt(size);
-        return;
-    }
-    while (size > 1 && !fitsAt(size - 1)) {
+    while (size > 1 && !fitsAt(size)) {
         --size;
     }
+    while (size + 1 < fullSize && fitsAt(size + 1)) {
+        ++size;
+    }
+    fitsAt(size);
 }
 
 // Option buttons were measured for a narrower face and indicator than ours. One that would clip

@@ -7,6 +7,8 @@
 #include <QIcon>
 #include <QPalette>
 #include <QStyleFactory>
+#include <array>
+#include <optional>
 
 namespace grimhollow {
 
@@ -59,85 +61,78 @@ QFont MakeFont(const FontSpec& named) {
     return font;
 }
 
+namespace {
+
+// Each look's colours and kind, stated once. A look without a colour keeps the desktop's.
+struct LookStyle {
+    Look look;
+    std::optional<QRgb> text;
+    std::optional<QRgb> background;
+    enum Kind { Other, Field, Wrapped, Result } kind = Other;
+};
+
+// clang-format off
+constexpr std::array<LookStyle, 16> kLooks{{
+    // look                      text                        background                kind
+    {Look::Plain,               {},                          {}},
+    {Look::Title,               colours::kRed,               colours::kButtonText},
+    {Look::Subtitle,            colours::kOrange,            colours::kButtonText},
+    {Look::Prompt,              colours::kHighlightText,     colours::kButtonText,     LookStyle::Wrapped},
+    {Look::InputBox,            colours::kWindowText,        colours::kLightOrange,    LookStyle::Field},
+    {Look::ResultLabel,         colours::kButtonText,        colours::kLightOrange,    LookStyle::Result},
+    {Look::Button,              {},                          {}},
+    {Look::PromptOnWindowText,  colours::kHighlightText,     colours::kWindowText,     LookStyle::Wrapped},
+    {Look::InputBoxBlackText,   qRgb(0, 0, 0),               colours::kLightOrange,    LookStyle::Field},
+    {Look::InputBoxFrameText,   colours::kWindowFrame,       colours::kLightOrange,    LookStyle::Field},
+    {Look::Accent,              colours::kLightBlueViolet,   colours::kButtonText},
+    {Look::ResultLabelMenuText, colours::kMenuText,          colours::kLightOrange,    LookStyle::Result},
+    {Look::PointerLine,         colours::kOrange,            colours::kButtonText,     LookStyle::Wrapped},
+    {Look::CubeHeading,         colours::kDarkRed,           {}},
+    {Look::CubeNote,            colours::kBlue,              {}},
+    {Look::CubeResult,          colours::kHighlightText,     colours::kGreyText,       LookStyle::Result},
+}};
+// clang-format on
+
+constexpr bool InLookOrder() {
+    for (std::size_t i = 0; i < kLooks.size(); ++i) {
+        if (kLooks[i].look != static_cast<Look>(i)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(InLookOrder() && kLooks.back().look == Look::CubeResult,
+              "one row per look, in the order of the enumeration");
+
+const LookStyle& StyleOf(Look look) {
+    return kLooks[static_cast<std::size_t>(look)];
+}
+
+} // namespace
+
 QPalette PaletteFor(Look look) {
+    const LookStyle& style = StyleOf(look);
+    // Input boxes draw their text on the base colour; labels on the window colour.
+    const bool field = style.kind == LookStyle::Field;
     QPalette palette = QApplication::palette();
-    auto set = [&palette](QPalette::ColorRole role, QRgb colour) {
-        palette.setColor(QPalette::All, role, QColor(colour));
-    };
-    switch (look) {
-    case Look::Plain:
-    case Look::Button:
-        break;
-    case Look::Title:
-        set(QPalette::WindowText, colours::kRed);
-        set(QPalette::Window, colours::kButtonText);
-        break;
-    case Look::Subtitle:
-        set(QPalette::WindowText, colours::kOrange);
-        set(QPalette::Window, colours::kButtonText);
-        break;
-    case Look::Prompt:
-        set(QPalette::WindowText, colours::kHighlightText);
-        set(QPalette::Window, colours::kButtonText);
-        break;
-    case Look::InputBox:
-        set(QPalette::Text, colours::kWindowText);
-        set(QPalette::Base, colours::kLightOrange);
-        break;
-    case Look::ResultLabel:
-        set(QPalette::WindowText, colours::kButtonText);
-        set(QPalette::Window, colours::kLightOrange);
-        break;
-    case Look::PromptOnWindowText:
-        set(QPalette::WindowText, colours::kHighlightText);
-        set(QPalette::Window, colours::kWindowText);
-        break;
-    case Look::InputBoxBlackText:
-        set(QPalette::Text, qRgb(0, 0, 0));
-        set(QPalette::Base, colours::kLightOrange);
-        break;
-    case Look::InputBoxFrameText:
-        set(QPalette::Text, colours::kWindowFrame);
-        set(QPalette::Base, colours::kLightOrange);
-        break;
-    case Look::Accent:
-        set(QPalette::WindowText, colours::kLightBlueViolet);
-        set(QPalette::Window, colours::kButtonText);
-        break;
-    case Look::ResultLabelMenuText:
-        set(QPalette::WindowText, colours::kMenuText);
-        set(QPalette::Window, colours::kLightOrange);
-        break;
-    case Look::PointerLine:
-        set(QPalette::WindowText, colours::kOrange);
-        set(QPalette::Window, colours::kButtonText);
-        break;
-    case Look::CubeHeading:
-        set(QPalette::WindowText, colours::kDarkRed);
-        break;
-    case Look::CubeNote:
-        set(QPalette::WindowText, colours::kBlue);
-        break;
-    case Look::CubeResult:
-        set(QPalette::WindowText, colours::kHighlightText);
-        set(QPalette::Window, colours::kGreyText);
-        break;
+    if (style.text) {
+        palette.setColor(QPalette::All, field ? QPalette::Text : QPalette::WindowText,
+                         QColor(*style.text));
+    }
+    if (style.background) {
+        palette.setColor(QPalette::All, field ? QPalette::Base : QPalette::Window,
+                         QColor(*style.background));
     }
     return palette;
 }
 
 bool WrapsText(Look look) {
-    return look == Look::Prompt || look == Look::PromptOnWindowText || look == Look::PointerLine ||
-           IsResultLabel(look);
-}
-
-bool HasSunkenBorder(Look look) {
-    return IsResultLabel(look);
+    const LookStyle::Kind kind = StyleOf(look).kind;
+    return kind == LookStyle::Wrapped || kind == LookStyle::Result;
 }
 
 bool IsResultLabel(Look look) {
-    return look == Look::ResultLabel || look == Look::ResultLabelMenuText ||
-           look == Look::CubeResult;
+    return StyleOf(look).kind == LookStyle::Result;
 }
 
 void ApplySharedLook(QApplication& application) {

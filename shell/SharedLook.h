@@ -79,8 +79,7 @@ enum class Look {
 QFont MakeFont(const FontSpec& named);
 QPalette PaletteFor(Look look);
 bool WrapsText(Look look);
-bool HasSunkenBorder(Look look);
-// A result label is described as "Result" to assistive technology.
+// A result label has a sunken border and is described as "Result" to assistive technology.
 bool IsResultLabel(Look look);
 
 // Style, palette, bundled font and icon for the whole program; called once before any window.
