@@ -9,7 +9,7 @@ packages=(
     fonts-liberation2 fonts-dejavu-core fontconfig
 )
 if [[ "${1:-build}" == test ]]; then
-    packages+=(googletest libgtest-dev clang-14 libclang-rt-14-dev)
+    packages+=(googletest libgtest-dev clang-14 libclang-rt-14-dev libgmp-dev)
 fi
 if [[ "${1:-build}" == bench ]]; then
     packages+=(libbenchmark-dev xvfb xauth)

@@ -1,10 +1,14 @@
 #include "cube/CubeFormulas.h"
 
+#include "tests/reference/ReferenceAnswers.h"
+
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -227,53 +231,6 @@ std::string Describe(Mask mask) {
     return "{" + names + "}";
 }
 
-// Written from the formulae's description, not from the table's rows: each selected first
-// ingredient settles the answer in its turn of evaluation, so the one evaluated last decides.
-Answer ReferenceAnswer(Mask mask) {
-    const auto has = [mask](I ingredient) { return Has(mask, ingredient); };
-    const auto needing = [&has](I partner, std::string_view text) {
-        return has(partner) ? text : kNothing;
-    };
-    Answer answer;
-    if (has(I::Opt3Rings)) {
-        answer = kAmulet;
-    }
-    if (has(I::Opt3Amulets)) {
-        answer = kRing;
-    }
-    if (has(I::Opt3Health)) {
-        answer = !has(I::Opt3Mana) ? kNothing : has(I::Opt1Gem) ? kFullRejuvenation : kRejuvenation;
-    }
-    if (has(I::Opt6Gems)) {
-        answer = needing(I::Opt1Sword, kSocketedSword);
-    }
-    if (has(I::Opt3Gems)) {
-        answer = kHigherGem;
-    }
-    if (has(I::Opt2Bolts)) {
-        answer = kQuiverOfArrows;
-    }
-    if (has(I::Opt2Arrows)) {
-        answer = kQuiverOfBolts;
-    }
-    if (has(I::Opt1Spear)) {
-        answer = needing(I::Opt1Arrow, kJavelins);
-    }
-    if (has(I::Opt1Axe)) {
-        answer = needing(I::Opt2Daggers, kThrowingAxe);
-    }
-    if (has(I::Opt3Perfect)) {
-        answer = needing(I::Opt1Magic, kMagicItem);
-    }
-    if (has(I::OptStaring)) {
-        answer = needing(I::OptAnyHealing, kAntidote);
-    }
-    if (has(I::OptWirt)) {
-        answer = needing(I::OptTome, kCowLevel);
-    }
-    return answer;
-}
-
 // The first selection for which `holds` fails, if any.
 template <typename Property> std::optional<Mask> FirstCounterexample(Property holds) {
     for (Mask mask = 0; mask < kSelectionCount; ++mask) {
@@ -284,14 +241,31 @@ template <typename Property> std::optional<Mask> FirstCounterexample(Property ho
     return std::nullopt;
 }
 
+// The reference is written from the formulae's description by button name, not from the table's
+// rows. Gray-code order changes one button per step, so the names selected are kept up to date
+// instead of built again for each of the 2^20 selections.
 TEST(CubeLookupOverEverySelection, AgreesWithTheFormulaeDescription) {
-    const std::optional<Mask> failing =
-        FirstCounterexample([](Mask mask, const CubeSelection& selection) {
-            return LookupCubeResult(selection) == ReferenceAnswer(mask);
-        });
-    EXPECT_FALSE(failing) << Describe(*failing) << " gives "
-                          << Shown(LookupCubeResult(SelectionOf(*failing))) << ", expected "
-                          << Shown(ReferenceAnswer(*failing));
+    std::set<std::string, std::less<>> selectedNames;
+    for (Mask step = 0; step < kSelectionCount; ++step) {
+        const Mask mask = step ^ (step >> 1);
+        if (step > 0) {
+            const grimhollow::IngredientInfo& changed =
+                kIngredientCatalogue[static_cast<std::size_t>(std::countr_zero(step))];
+            if (Has(mask, changed.ingredient)) {
+                selectedNames.emplace(changed.buttonName);
+            } else {
+                selectedNames.erase(selectedNames.find(changed.buttonName));
+            }
+        }
+        const std::optional<std::string> expected =
+            grimhollow::reference::CubeAnswer(selectedNames);
+        const Answer answer = LookupCubeResult(SelectionOf(mask));
+        if (answer != expected) {
+            ADD_FAILURE() << Describe(mask) << " gives " << Shown(answer) << ", expected "
+                          << Shown(expected);
+            return;
+        }
+    }
 }
 
 TEST(CubeLookupOverEverySelection, GivesATextExactlyWhenAFirstIngredientIsSelected) {

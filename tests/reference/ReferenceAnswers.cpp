@@ -1,0 +1,239 @@
+#include "tests/reference/ReferenceAnswers.h"
+
+#include "tests/reference/ExactNumbers.h"
+
+namespace grimhollow::reference {
+
+namespace {
+
+// Any reading failure, overflow or floating fault: the window shows the error text.
+struct Fault {};
+
+mpq_class ReadDouble(std::string_view text) {
+    const std::optional<ExactNumber> number = ReadExact(text);
+    const std::optional<mpq_class> value =
+        number ? RoundToFormat(number->value, kBinary64) : std::nullopt;
+    if (!value) {
+        throw Fault{};
+    }
+    return *value;
+}
+
+mpq_class ReadSingle(std::string_view text) {
+    const std::optional<ExactNumber> number = ReadExact(text);
+    const std::optional<mpq_class> value =
+        number ? RoundToFormat(number->value, kBinary32) : std::nullopt;
+    if (!value) {
+        throw Fault{};
+    }
+    return *value;
+}
+
+long ReadInteger(std::string_view text) {
+    const std::optional<ExactNumber> number = ReadExact(text);
+    const std::optional<long> value = number ? RoundToInteger16(number->value) : std::nullopt;
+    if (!value) {
+        throw Fault{};
+    }
+    return *value;
+}
+
+long Checked16(long exact) {
+    if (exact < -32768 || exact > 32767) {
+        throw Fault{};
+    }
+    return exact;
+}
+
+// One double-precision operation's exact result, rounded. An overflow leaves an infinity that
+// every later step keeps (or turns into a NaN), so it faults where the value is stored.
+mpq_class Double(const mpq_class& exact) {
+    const std::optional<mpq_class> rounded = RoundToFormat(exact, kBinary64);
+    if (!rounded) {
+        throw Fault{};
+    }
+    return *rounded;
+}
+
+mpq_class StoreSingle(const mpq_class& value) {
+    const std::optional<mpq_class> rounded = RoundToFormat(value, kBinary32);
+    if (!rounded) {
+        throw Fault{};
+    }
+    return *rounded;
+}
+
+long StoreInteger(const mpq_class& value) {
+    const std::optional<long> rounded = RoundToInteger16(value);
+    if (!rounded) {
+        throw Fault{};
+    }
+    return *rounded;
+}
+
+mpq_class Constant(std::string_view decimal, BinaryFormat format) {
+    return *RoundToFormat(ReadExact(decimal)->value, format);
+}
+
+template <typename Calculation> std::string InErrorScope(Calculation calculation) {
+    try {
+        return calculation();
+    } catch (const Fault&) {
+        return std::string(kErrorText);
+    }
+}
+
+// Each end of the range times (stat / 100 + 1), the factor stepped afresh for each end.
+std::string DamageRange(const mpq_class& stat, long minimum, const mpq_class& maximum) {
+    const auto withBonus = [&stat](const mpq_class& damage) {
+        const mpq_class factor = Double(Double(stat / 100) + 1);
+        return StoreInteger(Double(factor * damage));
+    };
+    const long low = withBonus(minimum);
+    const long high = withBonus(maximum);
+    return std::to_string(low) + " - " + std::to_string(high);
+}
+
+} // namespace
+
+std::string MonsterBaseExperienceAnswer(std::string_view baseExperience,
+                                        std::string_view playerCount) {
+    return InErrorScope([&] {
+        const mpq_class base = ReadDouble(baseExperience);
+        const long players = ReadInteger(playerCount);
+        const mpq_class d = Checked16(players - 1);
+        mpq_class q = Double(mpq_class(2, 3));
+        q = Double(q * base);
+        q = Double(q * d);
+        q = Double(q + base);
+        return "Monster's Base Experience is: " + WriteFloating(Truncate(StoreSingle(q)), 7);
+    });
+}
+
+std::optional<std::string> ExperienceAddedAnswer(std::string_view playerCount) {
+    static constexpr std::string_view kMultipliers[] = {"1",     "1.667", "2.334", "3",
+                                                        "3.668", "4.335", "5",     "5.669"};
+    try {
+        const long players = ReadInteger(playerCount);
+        if (players < 1 || players > 8) {
+            return std::nullopt;
+        }
+        const mpq_class factor = Constant(kMultipliers[players - 1], kBinary32);
+        return "Monsters will have " + std::to_string(players) +
+               " times their hits and you will get " + WriteFloating(factor, 7) +
+               " times more experience.";
+    } catch (const Fault&) {
+        return std::string(kErrorText);
+    }
+}
+
+std::string ExperienceLossAnswer(std::string_view startExperience,
+                                 std::string_view nextLevelExperience, LossDifficulty difficulty) {
+    return InErrorScope([&] {
+        const mpq_class start = ReadDouble(startExperience);
+        const mpq_class next = ReadDouble(nextLevelExperience);
+        if (difficulty == LossDifficulty::None) {
+            return std::string(kDifficultyRequest);
+        }
+        const mpq_class rate =
+            Constant(difficulty == LossDifficulty::Nightmare ? "0.05" : "0.1", kBinary64);
+        // The difference keeps double precision but may pass the Double range.
+        const mpq_class loss = Double(RoundToPrecision(next - start, 53) * rate);
+        return "Your Loss is Equal to: " + WriteFloating(Truncate(loss), 15);
+    });
+}
+
+std::string AttackRatingAnswer(std::string_view dexterity, std::string_view itemBonus) {
+    return InErrorScope([&] {
+        const long dex = ReadInteger(dexterity);
+        const long bonus = ReadInteger(itemBonus);
+        const long rating = Checked16(Checked16(Checked16(dex * 4) - 28) + bonus);
+        return "Attack rating is: " + WriteFloating(rating, 7);
+    });
+}
+
+std::string ManaRegenerationAnswer(std::string_view maximumMana, std::string_view manaBonus) {
+    return InErrorScope([&] {
+        const long mana = ReadInteger(maximumMana);
+        const long bonus = ReadInteger(manaBonus);
+        const mpq_class perSecond = StoreSingle(Double(mpq_class(mana) / 124));
+        if (bonus == 0) {
+            return "Mana Regeneration/second is: " + WriteFloating(perSecond, 7);
+        }
+        const mpq_class factor = Double(Double(mpq_class(bonus) / 100) + 1);
+        return "Mana Regeneration/second is: " + WriteFloating(Double(factor * perSecond), 15);
+    });
+}
+
+std::string MeleeDamageAnswer(std::string_view strength, std::string_view minimumDamage,
+                              std::string_view maximumDamage) {
+    return InErrorScope([&] {
+        const mpq_class stat = ReadDouble(strength);
+        const long minimum = ReadInteger(minimumDamage);
+        const mpq_class maximum = ReadSingle(maximumDamage);
+        return "The final damage that a character with strength of " + WriteFloating(stat, 15) +
+               " with this weapon will deal is  " + DamageRange(stat, minimum, maximum);
+    });
+}
+
+std::string ThrowingDamageAnswer(std::string_view dexterity, std::string_view minimumDamage,
+                                 std::string_view maximumDamage) {
+    return InErrorScope([&] {
+        const mpq_class stat = ReadDouble(dexterity);
+        const long minimum = ReadInteger(minimumDamage);
+        const mpq_class maximum = ReadSingle(maximumDamage);
+        return "The final damage that your character with this weapon will deal is  " +
+               DamageRange(stat, minimum, maximum);
+    });
+}
+
+std::optional<std::string> CubeAnswer(const std::set<std::string, std::less<>>& selectedButtons) {
+    const auto has = [&](std::string_view button) { return selectedButtons.contains(button); };
+    // Each selected first ingredient settles the answer in its turn of evaluation, so the one
+    // evaluated last decides; a missing partner gives "Nothing" where the formula needs one.
+    const auto needing = [&](std::string_view partner, std::string_view result) {
+        return std::string(has(partner) ? result : "Nothing");
+    };
+    std::optional<std::string> answer;
+    if (has("opt3Rings")) {
+        answer = "One Random Amulet";
+    }
+    if (has("opt3Amulets")) {
+        answer = "One Random Ring";
+    }
+    if (has("opt3Health")) {
+        answer = !has("opt3Mana") ? "Nothing"
+                 : has("opt1Gem") ? "One Full Rejuvenation Potion"
+                                  : "One Rejuvenation Potion";
+    }
+    if (has("opt6Gems")) {
+        answer = needing("opt1Sword", "One Socketed Long Sword");
+    }
+    if (has("opt3Gems")) {
+        answer = "1 Higher Grade Gem of the Same Type";
+    }
+    if (has("opt2Bolts")) {
+        answer = "One Quiver of Arrows";
+    }
+    if (has("opt2Arrows")) {
+        answer = "One Quiver of Bolts";
+    }
+    if (has("opt1Spear")) {
+        answer = needing("opt1Arrow", "One Stack of Javelins");
+    }
+    if (has("opt1Axe")) {
+        answer = needing("opt2Daggers", "Throwing Axe");
+    }
+    if (has("opt3Perfect")) {
+        answer = needing("opt1Magic", "One New Random Magic Item of the Same Type");
+    }
+    if (has("optStaring")) {
+        answer = needing("optAnyHealing", "One Antidote Potion");
+    }
+    if (has("optWirt")) {
+        answer = needing("optTome", "Secret Cow Level");
+    }
+    return answer;
+}
+
+} // namespace grimhollow::reference
