@@ -1,24 +1,18 @@
 // A soak of the whole program on Qt's offscreen platform: random clicks, typing, pastes, Tab and
 // Space, closes and splash timer ticks, from a fixed seed. After every event it checks what the
-// player can see against a model of the lifecycle rules, and prints its figures.
+// player can see against a model of the lifecycle rules, and every answer shown against the
+// independent reference in tests/reference/; it prints its figures, and the answers by window.
 //
 // Usage: program_soak [events, default 10000] [seed, default 1] [--long-input]
-// Exits 1 at the first broken rule, naming the event, the rule and the last text typed.
+// Exits 1 at the first broken rule, naming the event, the rule and the last text typed, and
+// when a window that answers showed no answer in the whole run.
 
 #include "app/StartUp.h"
-#include "calculators/AttackRating.h"
-#include "calculators/ExperienceAdded.h"
-#include "calculators/ExperienceLoss.h"
-#include "calculators/ManaRegeneration.h"
-#include "calculators/MeleeDamage.h"
-#include "calculators/MonsterBaseExperience.h"
-#include "calculators/ThrowingDamage.h"
-#include "core/ErrorScope.h"
-#include "cube/CubeFormulas.h"
 #include "shell/SplashWindow.h"
 #include "shell/WindowNames.h"
 #include "shell/WindowOperations.h"
 #include "support/WindowTesting.h"
+#include "tests/reference/ReferenceAnswers.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -28,15 +22,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <map>
 #include <optional>
 #include <random>
-#include <regex>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -59,6 +53,34 @@ constexpr std::array<std::string_view, 12> kAllWindows{
     names::kThrowingDamage,
     names::kHoradricCube,
 };
+
+// The windows that answer, each with the button that asks for the answer: the seven
+// calculators, then the cube.
+struct AnsweringWindow {
+    std::string_view name;
+    const char* ask;
+};
+constexpr std::array<AnsweringWindow, 8> kAnsweringWindows{{
+    {names::kMonsterBaseExperience, "cmdCalculate"},
+    {names::kAttackRating, "cmdCalculate"},
+    {names::kManaRegeneration, "cmdCalculate"},
+    {names::kExperienceAdded, "cmdGo"},
+    {names::kExperienceLoss, "cmdCalculate"},
+    {names::kMeleeDamage, "cmdCalculate"},
+    {names::kThrowingDamage, "cmdCalculate"},
+    {names::kHoradricCube, "cmdCalculate"},
+}};
+constexpr auto kCalculators = std::span(kAnsweringWindows).first<7>();
+
+// The button that asks the window for its answer; none in the windows that do not answer.
+QPushButton* AskButton(std::string_view name, QWidget* window) {
+    const auto answering =
+        std::find_if(kAnsweringWindows.begin(), kAnsweringWindows.end(),
+                     [name](const AnsweringWindow& each) { return each.name == name; });
+    return answering == kAnsweringWindows.end()
+               ? nullptr
+               : testing::Child<QPushButton>(window, answering->ask);
+}
 
 bool IsSplash(std::string_view name) {
     return name == names::kOpeningSplash || name == names::kClosingSplash;
@@ -123,102 +145,67 @@ std::string Box(const WindowState& state, const char* name) {
     return state.boxes.at(QString::fromLatin1(name)).toStdString();
 }
 
-// The answer a Calculate click must show, from the boxes and options at the click; none means
-// the label keeps its text.
+// The boxes and the selected options, for a failure message.
+std::string InputsOf(const WindowState& state) {
+    std::string inputs;
+    for (const auto& [name, text] : state.boxes) {
+        inputs += " " + name.toStdString() + "=\"" + text.toStdString() + "\"";
+    }
+    for (const auto& [name, checked] : state.options) {
+        if (checked) {
+            inputs += " " + name.toStdString();
+        }
+    }
+    return inputs;
+}
+
+// The reference's answer for the boxes and options at the click; none means the label keeps
+// its text.
 std::optional<std::string> ExpectedAnswer(std::string_view window, const WindowState& state) {
-    const auto inScope = [](auto calculation) {
-        return std::optional<std::string>(RunInErrorScope(calculation));
-    };
     if (window == names::kMonsterBaseExperience) {
-        return inScope(
-            [&] { return MonsterBaseExperienceAnswer(Box(state, "txtX"), Box(state, "txtN")); });
+        return reference::MonsterBaseExperienceAnswer(Box(state, "txtX"), Box(state, "txtN"));
     }
     if (window == names::kAttackRating) {
-        return inScope([&] { return AttackRatingAnswer(Box(state, "txtX"), Box(state, "txtN")); });
+        return reference::AttackRatingAnswer(Box(state, "txtX"), Box(state, "txtN"));
     }
     if (window == names::kManaRegeneration) {
-        return inScope(
-            [&] { return ManaRegenerationAnswer(Box(state, "lblX"), Box(state, "lblZ")); });
+        return reference::ManaRegenerationAnswer(Box(state, "lblX"), Box(state, "lblZ"));
     }
     if (window == names::kExperienceAdded) {
-        try {
-            return ExperienceAddedAnswer(Box(state, "lblX"));
-        } catch (const CalculationError&) {
-            return std::string(kErrorText);
-        }
+        return reference::ExperienceAddedAnswer(Box(state, "lblX"));
     }
     if (window == names::kExperienceLoss) {
-        const Difficulty difficulty =
-            state.options.at(QStringLiteral("optNightmare")) ? Difficulty::Nightmare
-            : state.options.at(QStringLiteral("optHell"))    ? Difficulty::Hell
-                                                             : Difficulty::None;
-        return inScope([&] {
-            return ExperienceLossAnswer(Box(state, "lblX"), Box(state, "lblY"), difficulty);
-        });
+        using reference::LossDifficulty;
+        const LossDifficulty difficulty =
+            state.options.at(QStringLiteral("optNightmare")) ? LossDifficulty::Nightmare
+            : state.options.at(QStringLiteral("optHell"))    ? LossDifficulty::Hell
+                                                             : LossDifficulty::None;
+        return reference::ExperienceLossAnswer(Box(state, "lblX"), Box(state, "lblY"), difficulty);
     }
     if (window == names::kMeleeDamage) {
-        return inScope([&] {
-            return MeleeDamageAnswer(Box(state, "txtX"), Box(state, "txtY"), Box(state, "txtZ"));
-        });
+        return reference::MeleeDamageAnswer(Box(state, "txtX"), Box(state, "txtY"),
+                                            Box(state, "txtZ"));
     }
     if (window == names::kThrowingDamage) {
-        return inScope([&] {
-            return ThrowingDamageAnswer(Box(state, "txtX"), Box(state, "txtY"), Box(state, "txtZ"));
-        });
+        return reference::ThrowingDamageAnswer(Box(state, "txtX"), Box(state, "txtY"),
+                                               Box(state, "txtZ"));
     }
-    CubeSelection selection;
-    for (const IngredientInfo& info : kIngredientCatalogue) {
-        selection.Select(info.ingredient, state.options.at(QString::fromLatin1(
-                                              info.buttonName.data(), info.buttonName.size())));
+    std::set<std::string, std::less<>> selected;
+    for (const auto& [name, checked] : state.options) {
+        if (checked) {
+            selected.insert(name.toStdString());
+        }
     }
-    if (const auto answer = LookupCubeResult(selection)) {
-        return std::string(*answer);
-    }
-    return std::nullopt;
+    return reference::CubeAnswer(selected);
 }
 
-// The sentence forms each window may show, built from its literal texts and the number format.
-const std::map<std::string_view, std::regex>& SentenceForms() {
-    static const std::string floating =
-        R"(-?(?:0|[1-9][0-9]*(?:\.[0-9]*[1-9])?|0\.0{0,3}[0-9]*[1-9]|[1-9](?:\.[0-9]*[1-9])?E[+-][0-9]{2,3}))";
-    static const std::string integer = R"((?:0|-?[1-9][0-9]{0,4}))";
-    static const std::string damage = integer + " - " + integer;
-    static const std::map<std::string_view, std::regex> kForms{
-        {names::kMonsterBaseExperience, std::regex("Monster's Base Experience is: " + floating)},
-        {names::kAttackRating, std::regex("Attack rating is: " + floating)},
-        {names::kManaRegeneration, std::regex("Mana Regeneration/second is: " + floating)},
-        {names::kExperienceAdded,
-         std::regex("Monsters will have [1-8] times their hits and you will get "
-                    "(?:1|1\\.667|2\\.334|3|3\\.668|4\\.335|5|5\\.669) times more experience\\.")},
-        {names::kExperienceLoss, std::regex("Please Select a Diffeculty Level|Your Loss is Equal "
-                                            "to: " +
-                                            floating)},
-        {names::kMeleeDamage, std::regex("The final damage that a character with strength of " +
-                                         floating + " with this weapon will deal is  " + damage)},
-        {names::kThrowingDamage,
-         std::regex("The final damage that your character with this weapon will deal is  " +
-                    damage)},
-    };
-    return kForms;
-}
-
-bool IsShowableResult(std::string_view window, const QString& text) {
-    if (text.isEmpty()) {
-        return true;
+std::string ResultKind(const std::optional<std::string>& answer) {
+    if (!answer) {
+        return "kept";
     }
-    const std::string shown = text.toStdString();
-    if (window == names::kHoradricCube) {
-        if (shown == kCubeFallbackText) {
-            return true;
-        }
-        for (const CubeFormula& row : kCubeFormulaTable) {
-            if (shown == row.resultText) {
-                return true;
-            }
-        }
-        return false;
-    }
-    return shown == kErrorText || std::regex_match(shown, SentenceForms().at(window));
+    return *answer == reference::kErrorText           ? "error"
+           : *answer == reference::kDifficultyRequest ? "request"
+                                                      : "answer";
 }
 
 // Each character as the keyboard sends it: a key press carrying its text. QTest's own typing
@@ -229,15 +216,6 @@ void TypeText(QWidget* box, const QString& text) {
         const auto key = ascii ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
         QTest::sendKeyEvent(QTest::Click, box, key, QString(c), Qt::NoModifier);
     }
-}
-
-std::string ResultKind(const std::optional<std::string>& answer) {
-    if (!answer) {
-        return "kept";
-    }
-    return *answer == kErrorText                           ? "error"
-           : *answer == "Please Select a Diffeculty Level" ? "request"
-                                                           : "answer";
 }
 
 class Soak {
@@ -270,13 +248,34 @@ public:
         for (const auto& [kind, count] : kindCounts_) {
             std::printf("  %-16s %ld\n", kind.c_str(), count);
         }
-        std::printf("  windows opened %ld, typing events that changed a box %ld, Calculate clicks "
-                    "checked %ld:",
-                    windowsOpened_, boxesChanged_, calculations_);
-        for (const auto& [shown, count] : shown_) {
-            std::printf(" %s %ld,", shown.c_str(), count);
+        std::printf("  windows opened %ld, typing events that changed a box %ld\n", windowsOpened_,
+                    boxesChanged_);
+        std::printf("  answers checked against the reference:\n");
+        for (const AnsweringWindow& window : kAnsweringWindows) {
+            const auto counts = answers_.find(window.name);
+            const auto count = [&counts, this](const char* kind) {
+                if (counts == answers_.end()) {
+                    return 0L;
+                }
+                const auto found = counts->second.find(kind);
+                return found == counts->second.end() ? 0L : found->second;
+            };
+            std::printf("    %-22s answer %6ld  error %6ld  request %6ld  kept %6ld\n",
+                        std::string(window.name).c_str(), count("answer"), count("error"),
+                        count("request"), count("kept"));
         }
-        std::printf("\n");
+    }
+
+    // The windows that answer but showed no answer, not counting the error text.
+    std::vector<std::string_view> SilentWindows() const {
+        std::vector<std::string_view> silent;
+        for (const AnsweringWindow& window : kAnsweringWindows) {
+            const auto counts = answers_.find(window.name);
+            if (counts == answers_.end() || !counts->second.contains("answer")) {
+                silent.push_back(window.name);
+            }
+        }
+        return silent;
     }
 
     const std::string& Failure() const { return failure_; }
@@ -407,6 +406,57 @@ private:
         return text;
     }
 
+    // A number as players type them, which mostly reads in every box: small whole numbers, some
+    // fractions and grouped thousands, now and then an exponent or a limit of the number types.
+    QString ReadableNumber() {
+        static const std::vector<QString> kLimits{"32767",
+                                                  "-32768",
+                                                  "32767.4",
+                                                  "-32768.5",
+                                                  "8191",
+                                                  "8192",
+                                                  "0",
+                                                  "-0",
+                                                  "1",
+                                                  "8",
+                                                  "9",
+                                                  "0.5",
+                                                  "2.5",
+                                                  "17,270,791",
+                                                  "3.4028235E+38",
+                                                  "1.7976931348623157E+308",
+                                                  "1e-400",
+                                                  "4.9E-324",
+                                                  " 7 ",
+                                                  "+12"};
+        const int kind = Pick(20);
+        QString text;
+        if (kind < 8) {
+            text = QString::number(Pick(10));
+        } else if (kind < 12) {
+            text = QString::number(Pick(1000));
+        } else if (kind < 14) {
+            text = QString::number(1 + Pick(999));
+            for (int group = Pick(3); group >= 0; --group) {
+                text += ',' + QString::number(Pick(1000)).rightJustified(3, '0');
+            }
+        } else if (kind < 17) {
+            text = QString::number(Pick(200)) + '.';
+            for (int i = 1 + Pick(3); i > 0; --i) {
+                text += QChar('0' + Pick(10));
+            }
+        } else if (kind == 17) {
+            text = '-' + QString::number(1 + Pick(100));
+        } else if (kind == 18) {
+            text = QString::number(1 + Pick(9)) + (Chance(0.5) ? "E" : ".5e") +
+                   (Chance(0.3) ? "-" : "") + QString::number(Pick(4));
+        } else {
+            text = kLimits[static_cast<std::size_t>(Pick(int(kLimits.size())))];
+        }
+        lastText_ = text;
+        return text;
+    }
+
     // One random event and the checks after it.
     bool Step() {
         const std::vector<std::string> open(model_.begin(), model_.end());
@@ -427,7 +477,7 @@ private:
         for (const std::string& each : open) {
             before[each] = StateOf(Find(each));
         }
-        std::optional<std::string> calculatedIn;
+        bool calculated = false;
         bool mayType = false;
         bool mayChoose = false;
         std::string kind;
@@ -446,9 +496,7 @@ private:
             if (effect.closesOwnWindow) {
                 Close(name);
             }
-            if (effect.calculates) {
-                calculatedIn = name;
-            }
+            calculated = effect.calculates;
         };
 
         const int roll = Pick(100);
@@ -467,17 +515,32 @@ private:
             }
             splash->Timer1()->start(0);
             QTest::qWait(1);
-        } else if (roll < 25 && !buttons.isEmpty()) {
-            kind = "button click";
-            QPushButton* button = buttons[Pick(int(buttons.size()))];
+        } else if (roll < 30 && !buttons.isEmpty()) {
+            // Where the window answers, most clicks ask it to.
+            QPushButton* ask = AskButton(name, window);
+            QPushButton* button = ask && roll >= 10 ? ask : buttons[Pick(int(buttons.size()))];
+            kind = button == ask ? "calculate click" : "button click";
             clickButton(button);
             QTest::mouseClick(button, Qt::LeftButton);
-        } else if (roll < 35 && !options.isEmpty()) {
+        } else if (roll < 40 && !options.isEmpty()) {
             kind = "option click";
             QRadioButton* option = options[Pick(int(options.size()))];
             mayChoose = true;
             QTest::mouseClick(option, Qt::LeftButton);
-        } else if (roll < 75 && !boxes.isEmpty()) {
+        } else if (roll < 55 && !boxes.isEmpty()) {
+            // Every box of the window gets a number it reads, so that the next click answers.
+            kind = "fill in";
+            mayType = true;
+            for (QLineEdit* box : boxes) {
+                QTest::mouseClick(box, Qt::LeftButton);
+                QTest::keySequence(box, QKeySequence::SelectAll);
+                TypeText(box, ReadableNumber());
+            }
+            if (!options.isEmpty() && Chance(0.8)) {
+                mayChoose = true;
+                QTest::mouseClick(options[Pick(int(options.size()))], Qt::LeftButton);
+            }
+        } else if (roll < 80 && !boxes.isEmpty()) {
             QLineEdit* box = boxes[Pick(int(boxes.size()))];
             mayType = true;
             QTest::mouseClick(box, Qt::LeftButton, {},
@@ -558,6 +621,8 @@ private:
             }
         }
 
+        // Results change only by a checked click, so from an empty start every result shown is
+        // the reference's answer.
         for (const std::string& each : model_) {
             QWidget* current = Find(each);
             if (IsSplash(each)) {
@@ -565,12 +630,12 @@ private:
                 static_cast<SplashWindow*>(current)->Timer1()->stop();
             }
             const WindowState state = StateOf(current);
-            if (!IsShowableResult(each, state.result)) {
-                return Fail(each + " shows \"" + state.result.toStdString() + "\"");
-            }
             const auto previous = before.find(each);
             if (previous == before.end()) {
-                // Fresh: the same initial texts as every fresh copy.
+                // Fresh: no answer yet, and the same initial texts as every fresh copy.
+                if (!state.result.isEmpty()) {
+                    return Fail(each + " opened showing \"" + state.result.toStdString() + "\"");
+                }
                 const auto initial = initialStates_.try_emplace(each, state).first->second;
                 if (!(initial == state)) {
                     return Fail(each + " opened with other initial texts");
@@ -588,16 +653,19 @@ private:
                 if (mayType && state.boxes != previous->second.boxes) {
                     ++boxesChanged_;
                 }
-                if (calculatedIn) {
-                    ++calculations_;
+                if (calculated) {
                     const std::optional<std::string> expected =
                         ExpectedAnswer(each, previous->second);
-                    ++shown_[ResultKind(expected)];
-                    if (expected && state.result.toStdString() != *expected) {
-                        return Fail(each + " shows \"" + state.result.toStdString() + "\" for \"" +
-                                    *expected + "\"");
+                    ++answers_[each][ResultKind(expected)];
+                    if (expected) {
+                        allowed.result = QString::fromStdString(*expected);
                     }
-                    allowed.result = state.result;
+                    if (state.result != allowed.result) {
+                        return Fail(each + " shows \"" + state.result.toStdString() +
+                                    "\" where the reference shows \"" +
+                                    allowed.result.toStdString() + "\", for" +
+                                    InputsOf(previous->second));
+                    }
                 }
             }
             if (!(allowed.boxes == state.boxes)) {
@@ -629,6 +697,8 @@ private:
     std::set<std::string, std::less<>> model_;
     std::map<std::string, WindowState, std::less<>> initialStates_;
     std::map<std::string, long> kindCounts_;
+    // By window, how many clicks showed an answer, the error text, the request or kept the label.
+    std::map<std::string, std::map<std::string, long, std::less<>>, std::less<>> answers_;
     QString lastText_;
     std::string failure_;
     long event_ = 0;
@@ -638,27 +708,13 @@ private:
     long beeps_ = 0;
     long expectedBeeps_ = 0;
     long windowsOpened_ = 0;
-    long calculations_ = 0;
     long boxesChanged_ = 0;
-    std::map<std::string, long> shown_;
 };
 
 // Boxes filled to Qt's limit of 32,767 characters, by typing and by pasting far longer texts,
-// then a Calculate click in each calculator: prints how long each step took.
+// then a Calculate click in each calculator: prints how long each step took, and checks the
+// answer against the reference's for the full boxes.
 bool MeasureLongInput() {
-    struct Calculator {
-        std::string_view window;
-        const char* calculate;
-    };
-    constexpr std::array<Calculator, 7> kCalculators{{
-        {names::kMonsterBaseExperience, "cmdCalculate"},
-        {names::kAttackRating, "cmdCalculate"},
-        {names::kManaRegeneration, "cmdCalculate"},
-        {names::kExperienceAdded, "cmdGo"},
-        {names::kExperienceLoss, "cmdCalculate"},
-        {names::kMeleeDamage, "cmdCalculate"},
-        {names::kThrowingDamage, "cmdCalculate"},
-    }};
     // Far too large a number, and the number 1 written with a million digits.
     const std::array<QString, 2> kPasted{QString(1'000'000, '9'),
                                          QStringLiteral("1.") + QString(999'998, '0')};
@@ -666,8 +722,8 @@ bool MeasureLongInput() {
     bool clean = true;
     WindowRegistry::Instance().SetProgramEndHandler([] {});
     for (const QString& pasted : kPasted) {
-        for (const Calculator& calculator : kCalculators) {
-            QWidget* window = OpenWindow(calculator.window);
+        for (const AnsweringWindow& calculator : kCalculators) {
+            QWidget* window = OpenWindow(calculator.name);
             const auto boxes = window->findChildren<QLineEdit*>();
             // Qt lays the whole line out again on every key, so typing a box full takes quadratic
             // time in Qt itself: the figures are 4096 keys into an empty box, and keys at the
@@ -690,24 +746,28 @@ bool MeasureLongInput() {
                 TypeText(typed, QStringLiteral("8"));
             }
             const double fullKeyMs = clock.nsecsElapsed() / 1e6 / 20;
+            const WindowState before = StateOf(window);
             clock.start();
-            QTest::mouseClick(testing::Child<QPushButton>(window, calculator.calculate),
-                              Qt::LeftButton);
+            QTest::mouseClick(testing::Child<QPushButton>(window, calculator.ask), Qt::LeftButton);
             const double calculateMs = clock.nsecsElapsed() / 1e6;
             const QString result = testing::Child<QLabel>(window, "lblResult")->text();
             bool full = true;
             for (QLineEdit* box : boxes) {
                 full = full && box->text().size() == box->maxLength();
             }
-            const bool shows = IsShowableResult(calculator.window, result);
-            clean = clean && full && shows;
+            const std::optional<std::string> expected = ExpectedAnswer(calculator.name, before);
+            const bool answered =
+                result == (expected ? QString::fromStdString(*expected) : before.result);
+            clean = clean && full && answered;
             std::printf("long input %-22s 4096 keys %7.0f ms; 1000000 chars \"%s...\" pasted into "
                         "%lld boxes %6.0f ms; a key in a full box %5.1f ms; Calculate %6.2f ms -> "
                         "\"%s\"%s\n",
-                        std::string(calculator.window).c_str(), typingMs,
+                        std::string(calculator.name).c_str(), typingMs,
                         pasted.left(3).toStdString().c_str(), static_cast<long long>(boxes.size()),
                         pastingMs, fullKeyMs, calculateMs, result.left(48).toStdString().c_str(),
-                        full && shows ? "" : "  (FAILED: boxes not full or result not showable)");
+                        full && answered ? ""
+                                         : "  (FAILED: boxes not full or not the reference's "
+                                           "answer)");
             CloseWindow(window);
             testing::WindowRecordGuard::Settle();
         }
@@ -729,10 +789,16 @@ int main(int argc, char* argv[]) {
 
     Soak soak(seed);
     soak.Start(application);
-    const bool clean = soak.Run(events);
+    bool clean = soak.Run(events);
     soak.PrintFigures(seed);
     if (!clean) {
         std::printf("FAILED at %s\n", soak.Failure().c_str());
+    }
+    // A run that never reached a window's answers checked none of them.
+    for (std::string_view silent : soak.SilentWindows()) {
+        std::printf("FAILED: %s showed no answer in %ld events, so none was checked\n",
+                    std::string(silent).c_str(), events);
+        clean = false;
     }
     WindowRegistry::Instance().SetProgramEndHandler([] {});
     EndProgram();
