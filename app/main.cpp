@@ -2,19 +2,19 @@
 // calculator windows and the Horadric Cube formulae.
 //
 // Layers, each its own library, depending downwards only:
-//   app          this entry point and the start-up it shares with the start-up benchmark
+//   app          this entry point, its guarded start-up, and the start-up it shares with the
+//                start-up benchmark
 //   calculators  pure calculations (core only) beside their Qt windows
 //   cube         the formula table (pure) beside its window
 //   shell        window record and operations, shared look, control tables, shell windows
 //   core         number types, exact text conversions, checked arithmetic; no Qt
 
-#include "app/StartUp.h"
+#include "app/GuardedStartUp.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    grimhollow::StartProgram(application);
+    const auto application = grimhollow::StartGuarded(argc, argv);
     const int status = QApplication::exec();
     // Windows closed at the end are deleted later; let that happen before Qt goes away.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -10,6 +10,8 @@ packages=(
 )
 if [[ "${1:-build}" == test ]]; then
     packages+=(googletest libgtest-dev clang-14 libclang-rt-14-dev libgmp-dev)
+    # Xvfb and xwininfo, for the tests that start the program on a real X display.
+    packages+=(xvfb x11-utils)
 fi
 if [[ "${1:-build}" == bench ]]; then
     packages+=(libbenchmark-dev xvfb xauth)

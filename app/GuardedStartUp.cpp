@@ -1,0 +1,114 @@
+#include "app/GuardedStartUp.h"
+
+#include "app/StartUp.h"
+
+#include <QString>
+#include <atomic>
+#include <csignal>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <new>
+#include <string_view>
+#include <unistd.h>
+
+namespace grimhollow {
+
+namespace {
+
+// Start-up takes well under a second, under the sanitizers too; this bounds only the waits in
+// Qt that never end and that no message announces: an X server that accepts the connection
+// and never answers, or the X connection's tear-down after it failed for lack of memory.
+constexpr unsigned kWatchdogSeconds = 10;
+
+// Qt's own threads log too, so the message handler reads these while start-up goes on.
+std::atomic<QtMessageHandler> previousMessageHandler{nullptr};
+std::atomic<bool> startingPlatform{false};
+std::terminate_handler previousTerminate = nullptr;
+char watchdogReason[64];
+
+// Safe inside a signal handler: write and _Exit only.
+void WriteError(std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = write(STDERR_FILENO, text.data(), text.size());
+        if (written <= 0) {
+            return;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+[[noreturn]] void CannotStart(std::string_view reason) {
+    WriteError("grimhollow-db: cannot start: ");
+    WriteError(reason);
+    WriteError("\n");
+    std::_Exit(1);
+}
+
+void OnStartUpMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    previousMessageHandler.load()(type, context, message);
+    // Qt has just said why no platform could start (no display, no plugin); the abort that
+    // would follow reads as a crash.
+    if (type == QtFatalMsg && startingPlatform.load()) {
+        std::_Exit(1);
+    }
+    // Qt only warns when it cannot create a thread, and its session-bus set-up then waits for
+    // that thread for ever: end at once, with the reason, rather than at the watchdog.
+    if (message.startsWith(QLatin1String("QThread::start: Thread creation error"))) {
+        CannotStart("the system could not create a thread");
+    }
+}
+
+// Nothing catches during start-up, so an exception ends here, before any unwinding through Qt.
+void OnStartUpTerminate() {
+    if (const std::exception_ptr exception = std::current_exception()) {
+        try {
+            std::rethrow_exception(exception);
+        } catch (const std::bad_alloc&) {
+            CannotStart("out of memory");
+        } catch (...) {
+        }
+    }
+    previousTerminate();
+}
+
+// Everything start-up ends on instead of hanging or aborting, from the first Qt call until the
+// first window is shown, and nothing of it afterwards.
+class StartUpGuard {
+public:
+    StartUpGuard() {
+        previousMessageHandler = qInstallMessageHandler(OnStartUpMessage);
+        previousTerminate = std::set_terminate(OnStartUpTerminate);
+        std::snprintf(watchdogReason, sizeof watchdogReason, "no window after %u s",
+                      kWatchdogSeconds);
+        struct sigaction watchdog {};
+        watchdog.sa_handler = [](int) { CannotStart(watchdogReason); };
+        sigaction(SIGALRM, &watchdog, &previousAlarm_);
+        alarm(kWatchdogSeconds);
+    }
+    ~StartUpGuard() {
+        alarm(0);
+        sigaction(SIGALRM, &previousAlarm_, nullptr);
+        std::set_terminate(previousTerminate);
+        qInstallMessageHandler(previousMessageHandler);
+    }
+    StartUpGuard(const StartUpGuard&) = delete;
+    StartUpGuard& operator=(const StartUpGuard&) = delete;
+
+private:
+    struct sigaction previousAlarm_ {};
+};
+
+} // namespace
+
+std::unique_ptr<QApplication> StartGuarded(int& argc, char** argv) {
+    const StartUpGuard guard;
+    startingPlatform = true;
+    auto application = std::make_unique<QApplication>(argc, argv);
+    startingPlatform = false;
+    StartProgram(*application);
+    return application;
+}
+
+} // namespace grimhollow
