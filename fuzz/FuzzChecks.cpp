@@ -1,6 +1,5 @@
 #include "fuzz/FuzzChecks.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -75,6 +74,15 @@ void Fail(std::string_view property, std::string_view detail) {
     std::abort();
 }
 
+void FailBeside(std::string_view property, std::string_view input, std::string_view answer,
+                std::string_view expected) {
+    std::fprintf(stderr,
+                 "\nProperty broken: %.*s\n  input:    %s\n  answer:   %s\n  expected: %s\n",
+                 static_cast<int>(property.size()), property.data(), Escaped(input).c_str(),
+                 Escaped(answer).c_str(), Escaped(expected).c_str());
+    std::abort();
+}
+
 std::string_view AsText(const std::uint8_t* data, std::size_t size) {
     return size == 0 ? std::string_view()
                      : std::string_view(reinterpret_cast<const char*>(data), size);
@@ -107,42 +115,6 @@ bool IsFloatingText(std::string_view text, int digits) {
         return IsExponentText(text.substr(0, e), text.substr(e + 1), digits);
     }
     return IsPlainText(text, digits);
-}
-
-bool IsIntegerText(std::string_view text) {
-    const std::string_view magnitude = text.substr(!text.empty() && text[0] == '-' ? 1 : 0);
-    if (!AllDigits(magnitude) || magnitude.size() > 5 ||
-        (magnitude[0] == '0' && (magnitude.size() > 1 || magnitude.size() != text.size()))) {
-        return false;
-    }
-    const long value = std::strtol(std::string(text).c_str(), nullptr, 10);
-    return value >= -32768 && value <= 32767;
-}
-
-std::string_view NumberBetween(std::string_view text, std::string_view prefix,
-                               std::string_view suffix) {
-    if (text.size() < prefix.size() + suffix.size() || !text.starts_with(prefix) ||
-        !text.ends_with(suffix)) {
-        return {};
-    }
-    return text.substr(prefix.size(), text.size() - prefix.size() - suffix.size());
-}
-
-void RequireFloatingNumber(std::string_view number, int digits, std::string_view sentence) {
-    Require(number.data() != nullptr && IsFloatingText(number, digits),
-            "the sentence's number is in the number format", sentence);
-    Require(Reads(TextToDouble, number), "the sentence's number reads back", sentence);
-}
-
-void RequireIntegerNumber(std::string_view number, std::string_view sentence) {
-    Require(number.data() != nullptr && IsIntegerText(number),
-            "the sentence's integer is in the integer format", sentence);
-}
-
-void RequireWholeFloatingNumber(std::string_view number, int digits, std::string_view sentence) {
-    RequireFloatingNumber(number, digits, sentence);
-    const Double value = TextToDouble(number);
-    Require(std::trunc(value) == value, "the sentence's number is whole", sentence);
 }
 
 } // namespace grimhollow::fuzz

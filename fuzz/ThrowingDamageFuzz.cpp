@@ -1,7 +1,8 @@
-// The throwing sentence gives the range alone.
+// The dexterity, the minimum and the maximum damage, one text a line.
 
 #include "calculators/ThrowingDamage.h"
-#include "fuzz/DamageFuzz.h"
+#include "fuzz/CalculationTarget.h"
+#include "tests/reference/ReferenceAnswers.h"
 
 using namespace grimhollow;
 using namespace grimhollow::fuzz;
@@ -9,14 +10,7 @@ using namespace grimhollow::fuzz;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input = AsText(data, size);
     const auto texts = SplitTexts(input, 3);
-    const std::string answer =
-        AnswerInErrorScope([&] { return ThrowingDamageAnswer(texts[0], texts[1], texts[2]); },
-                           DamageTextsRead(texts), input);
-    if (answer != kErrorText) {
-        RequireDamageRange(
-            NumberBetween(answer,
-                          "The final damage that your character with this weapon will deal is  "),
-            answer);
-    }
+    RequireReferenceAnswer([&] { return ThrowingDamageAnswer(texts[0], texts[1], texts[2]); },
+                           reference::ThrowingDamageAnswer(texts[0], texts[1], texts[2]), input);
     return 0;
 }
