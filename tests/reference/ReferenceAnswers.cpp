@@ -9,70 +9,35 @@ namespace {
 // Any reading failure, overflow or floating fault: the window shows the error text.
 struct Fault {};
 
-mpq_class ReadDouble(std::string_view text) {
+mpq_class ExactValue(std::string_view text) {
     const std::optional<ExactNumber> number = ReadExact(text);
-    const std::optional<mpq_class> value =
-        number ? RoundToFormat(number->value, kBinary64) : std::nullopt;
-    if (!value) {
+    if (!number) {
         throw Fault{};
     }
-    return *value;
+    return number->value;
 }
 
-mpq_class ReadSingle(std::string_view text) {
-    const std::optional<ExactNumber> number = ReadExact(text);
-    const std::optional<mpq_class> value =
-        number ? RoundToFormat(number->value, kBinary32) : std::nullopt;
-    if (!value) {
+// A value read, stored, or the result of one double-precision operation, rounded into its
+// format. An overflow in an operation leaves an infinity that every later step keeps (or turns
+// into a NaN), so it faults where the value is stored.
+mpq_class Rounded(const mpq_class& exact, BinaryFormat format) {
+    const std::optional<mpq_class> rounded = RoundToFormat(exact, format);
+    if (!rounded) {
         throw Fault{};
     }
-    return *value;
+    return *rounded;
 }
 
-long ReadInteger(std::string_view text) {
-    const std::optional<ExactNumber> number = ReadExact(text);
-    const std::optional<long> value = number ? RoundToInteger16(number->value) : std::nullopt;
-    if (!value) {
-        throw Fault{};
-    }
-    return *value;
-}
-
-long Checked16(long exact) {
-    if (exact < -32768 || exact > 32767) {
-        throw Fault{};
-    }
-    return exact;
-}
-
-// One double-precision operation's exact result, rounded. An overflow leaves an infinity that
-// every later step keeps (or turns into a NaN), so it faults where the value is stored.
 mpq_class Double(const mpq_class& exact) {
-    const std::optional<mpq_class> rounded = RoundToFormat(exact, kBinary64);
+    return Rounded(exact, kBinary64);
+}
+
+long Integer16(const mpq_class& exact) {
+    const std::optional<long> rounded = RoundToInteger16(exact);
     if (!rounded) {
         throw Fault{};
     }
     return *rounded;
-}
-
-mpq_class StoreSingle(const mpq_class& value) {
-    const std::optional<mpq_class> rounded = RoundToFormat(value, kBinary32);
-    if (!rounded) {
-        throw Fault{};
-    }
-    return *rounded;
-}
-
-long StoreInteger(const mpq_class& value) {
-    const std::optional<long> rounded = RoundToInteger16(value);
-    if (!rounded) {
-        throw Fault{};
-    }
-    return *rounded;
-}
-
-mpq_class Constant(std::string_view decimal, BinaryFormat format) {
-    return *RoundToFormat(ReadExact(decimal)->value, format);
 }
 
 template <typename Calculation> std::string InErrorScope(Calculation calculation) {
@@ -87,7 +52,7 @@ template <typename Calculation> std::string InErrorScope(Calculation calculation
 std::string DamageRange(const mpq_class& stat, long minimum, const mpq_class& maximum) {
     const auto withBonus = [&stat](const mpq_class& damage) {
         const mpq_class factor = Double(Double(stat / 100) + 1);
-        return StoreInteger(Double(factor * damage));
+        return Integer16(Double(factor * damage));
     };
     const long low = withBonus(minimum);
     const long high = withBonus(maximum);
@@ -99,14 +64,14 @@ std::string DamageRange(const mpq_class& stat, long minimum, const mpq_class& ma
 std::string MonsterBaseExperienceAnswer(std::string_view baseExperience,
                                         std::string_view playerCount) {
     return InErrorScope([&] {
-        const mpq_class base = ReadDouble(baseExperience);
-        const long players = ReadInteger(playerCount);
-        const mpq_class d = Checked16(players - 1);
+        const mpq_class base = Double(ExactValue(baseExperience));
+        const long players = Integer16(ExactValue(playerCount));
+        const mpq_class d = Integer16(players - 1);
         mpq_class q = Double(mpq_class(2, 3));
         q = Double(q * base);
         q = Double(q * d);
         q = Double(q + base);
-        return "Monster's Base Experience is: " + WriteFloating(Truncate(StoreSingle(q)), 7);
+        return "Monster's Base Experience is: " + WriteFloating(Truncate(Rounded(q, kBinary32)), 7);
     });
 }
 
@@ -114,11 +79,11 @@ std::optional<std::string> ExperienceAddedAnswer(std::string_view playerCount) {
     static constexpr std::string_view kMultipliers[] = {"1",     "1.667", "2.334", "3",
                                                         "3.668", "4.335", "5",     "5.669"};
     try {
-        const long players = ReadInteger(playerCount);
+        const long players = Integer16(ExactValue(playerCount));
         if (players < 1 || players > 8) {
             return std::nullopt;
         }
-        const mpq_class factor = Constant(kMultipliers[players - 1], kBinary32);
+        const mpq_class factor = Rounded(ExactValue(kMultipliers[players - 1]), kBinary32);
         return "Monsters will have " + std::to_string(players) +
                " times their hits and you will get " + WriteFloating(factor, 7) +
                " times more experience.";
@@ -130,13 +95,13 @@ std::optional<std::string> ExperienceAddedAnswer(std::string_view playerCount) {
 std::string ExperienceLossAnswer(std::string_view startExperience,
                                  std::string_view nextLevelExperience, LossDifficulty difficulty) {
     return InErrorScope([&] {
-        const mpq_class start = ReadDouble(startExperience);
-        const mpq_class next = ReadDouble(nextLevelExperience);
+        const mpq_class start = Double(ExactValue(startExperience));
+        const mpq_class next = Double(ExactValue(nextLevelExperience));
         if (difficulty == LossDifficulty::None) {
             return std::string(kDifficultyRequest);
         }
         const mpq_class rate =
-            Constant(difficulty == LossDifficulty::Nightmare ? "0.05" : "0.1", kBinary64);
+            Double(ExactValue(difficulty == LossDifficulty::Nightmare ? "0.05" : "0.1"));
         // The difference keeps double precision but may pass the Double range.
         const mpq_class loss = Double(RoundToPrecision(next - start, 53) * rate);
         return "Your Loss is Equal to: " + WriteFloating(Truncate(loss), 15);
@@ -145,18 +110,18 @@ std::string ExperienceLossAnswer(std::string_view startExperience,
 
 std::string AttackRatingAnswer(std::string_view dexterity, std::string_view itemBonus) {
     return InErrorScope([&] {
-        const long dex = ReadInteger(dexterity);
-        const long bonus = ReadInteger(itemBonus);
-        const long rating = Checked16(Checked16(Checked16(dex * 4) - 28) + bonus);
+        const long dex = Integer16(ExactValue(dexterity));
+        const long bonus = Integer16(ExactValue(itemBonus));
+        const long rating = Integer16(Integer16(Integer16(dex * 4) - 28) + bonus);
         return "Attack rating is: " + WriteFloating(rating, 7);
     });
 }
 
 std::string ManaRegenerationAnswer(std::string_view maximumMana, std::string_view manaBonus) {
     return InErrorScope([&] {
-        const long mana = ReadInteger(maximumMana);
-        const long bonus = ReadInteger(manaBonus);
-        const mpq_class perSecond = StoreSingle(Double(mpq_class(mana) / 124));
+        const long mana = Integer16(ExactValue(maximumMana));
+        const long bonus = Integer16(ExactValue(manaBonus));
+        const mpq_class perSecond = Rounded(Double(mpq_class(mana) / 124), kBinary32);
         if (bonus == 0) {
             return "Mana Regeneration/second is: " + WriteFloating(perSecond, 7);
         }
@@ -168,9 +133,9 @@ std::string ManaRegenerationAnswer(std::string_view maximumMana, std::string_vie
 std::string MeleeDamageAnswer(std::string_view strength, std::string_view minimumDamage,
                               std::string_view maximumDamage) {
     return InErrorScope([&] {
-        const mpq_class stat = ReadDouble(strength);
-        const long minimum = ReadInteger(minimumDamage);
-        const mpq_class maximum = ReadSingle(maximumDamage);
+        const mpq_class stat = Double(ExactValue(strength));
+        const long minimum = Integer16(ExactValue(minimumDamage));
+        const mpq_class maximum = Rounded(ExactValue(maximumDamage), kBinary32);
         return "The final damage that a character with strength of " + WriteFloating(stat, 15) +
                " with this weapon will deal is  " + DamageRange(stat, minimum, maximum);
     });
@@ -179,9 +144,9 @@ std::string MeleeDamageAnswer(std::string_view strength, std::string_view minimu
 std::string ThrowingDamageAnswer(std::string_view dexterity, std::string_view minimumDamage,
                                  std::string_view maximumDamage) {
     return InErrorScope([&] {
-        const mpq_class stat = ReadDouble(dexterity);
-        const long minimum = ReadInteger(minimumDamage);
-        const mpq_class maximum = ReadSingle(maximumDamage);
+        const mpq_class stat = Double(ExactValue(dexterity));
+        const long minimum = Integer16(ExactValue(minimumDamage));
+        const mpq_class maximum = Rounded(ExactValue(maximumDamage), kBinary32);
         return "The final damage that your character with this weapon will deal is  " +
                DamageRange(stat, minimum, maximum);
     });
