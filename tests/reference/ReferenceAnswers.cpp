@@ -48,15 +48,25 @@ template <typename Calculation> std::string InErrorScope(Calculation calculation
     }
 }
 
-// Each end of the range times (stat / 100 + 1), the factor stepped afresh for each end.
-std::string DamageRange(const mpq_class& stat, long minimum, const mpq_class& maximum) {
+// The damage windows read the stat, the minimum and the maximum in that order; each end of the
+// range is times (stat / 100 + 1), the factor stepped afresh for each end.
+struct Damage {
+    mpq_class stat;
+    std::string range;
+};
+
+Damage DamageOf(std::string_view statText, std::string_view minimumText,
+                std::string_view maximumText) {
+    const mpq_class stat = Double(ExactValue(statText));
+    const long minimum = Integer16(ExactValue(minimumText));
+    const mpq_class maximum = Rounded(ExactValue(maximumText), kBinary32);
     const auto withBonus = [&stat](const mpq_class& damage) {
         const mpq_class factor = Double(Double(stat / 100) + 1);
         return Integer16(Double(factor * damage));
     };
     const long low = withBonus(minimum);
     const long high = withBonus(maximum);
-    return std::to_string(low) + " - " + std::to_string(high);
+    return {stat, std::to_string(low) + " - " + std::to_string(high)};
 }
 
 } // namespace
@@ -133,22 +143,17 @@ std::string ManaRegenerationAnswer(std::string_view maximumMana, std::string_vie
 std::string MeleeDamageAnswer(std::string_view strength, std::string_view minimumDamage,
                               std::string_view maximumDamage) {
     return InErrorScope([&] {
-        const mpq_class stat = Double(ExactValue(strength));
-        const long minimum = Integer16(ExactValue(minimumDamage));
-        const mpq_class maximum = Rounded(ExactValue(maximumDamage), kBinary32);
-        return "The final damage that a character with strength of " + WriteFloating(stat, 15) +
-               " with this weapon will deal is  " + DamageRange(stat, minimum, maximum);
+        const Damage damage = DamageOf(strength, minimumDamage, maximumDamage);
+        return "The final damage that a character with strength of " +
+               WriteFloating(damage.stat, 15) + " with this weapon will deal is  " + damage.range;
     });
 }
 
 std::string ThrowingDamageAnswer(std::string_view dexterity, std::string_view minimumDamage,
                                  std::string_view maximumDamage) {
     return InErrorScope([&] {
-        const mpq_class stat = Double(ExactValue(dexterity));
-        const long minimum = Integer16(ExactValue(minimumDamage));
-        const mpq_class maximum = Rounded(ExactValue(maximumDamage), kBinary32);
         return "The final damage that your character with this weapon will deal is  " +
-               DamageRange(stat, minimum, maximum);
+               DamageOf(dexterity, minimumDamage, maximumDamage).range;
     });
 }
 
