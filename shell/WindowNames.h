@@ -1,8 +1,15 @@
 #pragma once
 
-// The program's twelve windows, by the names the window record opens them with.
+// The program's twelve windows, by the names the window record opens them with, and the
+// program's title, which most of them carry as their caption and in a title label.
 
 #include <string_view>
+
+namespace grimhollow {
+
+inline constexpr std::string_view kProgramTitle = "Grimhollow Data Base";
+
+} // namespace grimhollow
 
 namespace grimhollow::windows {
 
