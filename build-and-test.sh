@@ -10,7 +10,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-test --output-on-failure -j"$(nproc)"
 # The fuzz targets, in their own clang configure, each fuzz a few seconds from its corpus.
-CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz-test -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DGRIMHOLLOW_SANITIZE=ON -DGRIMHOLLOW_FUZZ=ON >/dev/null
+source scripts/fuzz-toolchain.sh
+ConfigureFuzzBuild build-fuzz-test
 cmake --build build-fuzz-test -j"$(nproc)"
 ctest --test-dir build-fuzz-test --output-on-failure -j"$(nproc)"

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Draws the program's pictures: background.jpg and splash-logo.gif with their @2x versions for
-high-density screens, and the icon at 16, 32, 48, 64, 128 and 256 pixels.
+high-density screens, and the icon at each size icon-sizes.txt lists.
 
 Run from anywhere with Debian's Python and python3-pil:  /usr/bin/python3 assets/make_assets.py
 Every random choice comes from a fixed seed, so a re-run rewrites identical files.
@@ -22,7 +22,8 @@ kScale = 4
 # Qt's high-density file name convention: "name@2x.ext" beside "name.ext", at twice the pixels.
 # The 2x pictures are reduced from the same drawing as the 1x ones.
 kDensities = ((1, ""), (2, "@2x"))
-kIconSizes = (16, 32, 48, 64, 128, 256)
+# The install rules and the package check read the icon's sizes from the same file.
+kIconSizes = tuple(int(size) for size in (kAssetDir / "icon-sizes.txt").read_text().split())
 
 kBackgroundSize = (402, 490)
 kBannerHeight = 95

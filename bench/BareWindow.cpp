@@ -2,6 +2,7 @@
 // "--with-text" it also shows one line in Qt's default font, the least a window with text pays.
 
 #include "bench/FirstPaintReport.h"
+#include "shell/SplashWindow.h"
 #include "shell/Twips.h"
 
 #include <QApplication>
@@ -10,14 +11,14 @@
 #include <cstring>
 
 int main(int argc, char* argv[]) {
-    using grimhollow::TwipsToPixels;
+    using namespace grimhollow;
     const bool withText = argc > 1 && std::strcmp(argv[1], "--with-text") == 0;
     QApplication application(argc, argv);
-    grimhollow::bench::ReportFirstPaint(application);
-    // The splash's client area in twips, plus the raised frame it draws on each side.
-    constexpr int kFrame = 3;
+    bench::ReportFirstPaint(application);
     QWidget window(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint);
-    window.setFixedSize(TwipsToPixels(7380) + 2 * kFrame, TwipsToPixels(4245) + 2 * kFrame);
+    // The splash's client area, plus the raised frame it draws on each side.
+    window.setFixedSize(TwipsToPixels(kSplashWidth) + 2 * kDialogFrameWidth,
+                        TwipsToPixels(kSplashHeight) + 2 * kDialogFrameWidth);
     if (withText) {
         (new QLabel(QStringLiteral("Grimhollow D.B."), &window))->move(20, 20);
     }

@@ -1,14 +1,17 @@
-#include "calculators/AttackRatingWindow.h"
-
 #include "calculators/AttackRating.h"
+#include "calculators/CalculatorWindow.h"
+#include "calculators/CalculatorWindows.h"
 #include "shell/WindowNames.h"
 
-#include <QPushButton>
 #include <array>
 
 namespace grimhollow {
 
 namespace {
+
+std::optional<std::string> Answer(const CalculatorInputs& inputs) {
+    return AttackRatingAnswer(inputs.Text("txtX"), inputs.Text("txtN"));
+}
 
 // clang-format off
 constexpr std::array<Control, 9> kControls{{
@@ -20,24 +23,15 @@ constexpr std::array<Control, 9> kControls{{
     {"lblResult",    Kind::Label,      "",                                                                                                      3360, 5760, 2295,  975, 6, Look::ResultLabel, fonts::kArial},
     {"Label2",       Kind::Label,      "Please Enter The Dexterity of Your Character",                                                          1560, 3240, 2655,  615, 3, Look::Prompt,      fonts::kArial,    Align::Left, {},       "txtX"},
     {"Label3",       Kind::Label,      "Please Enter any Item You Have Equipped that adds to Attack Rating. (Leave as 0 if no items are equipped", 1560, 4200, 2655, 1455, 2, Look::Prompt,      fonts::kArial,    Align::Left, {},       "txtN"},
-    {"Label7",       Kind::Label,      "Grimhollow Data Base",                                                                                  2400, 1800, 3375,  615, 1, Look::Title,       fonts::kTitle},
+    {"Label7",       Kind::Label,      kProgramTitle,                                                                                           2400, 1800, 3375,  615, 1, Look::Title,       fonts::kTitle},
     {"Label8",       Kind::Label,      "Attack Rating",                                                                                         3000, 2400, 1575,  495, 0, Look::Subtitle,    fonts::kSubtitle},
 }};
 // clang-format on
 
-constexpr WindowSpec kWindow{
-    windows::kAttackRating, "Grimhollow Data Base", 6030, 7320, Border::FixedSingle, true};
-
 } // namespace
 
-AttackRatingWindow::AttackRatingWindow() : CalculatorWindow(kWindow, kControls) {
-    connect(controls().Get<QPushButton>("cmdCalculate"), &QPushButton::clicked, this,
-            &AttackRatingWindow::CmdCalculateClick);
-    ConnectClose("cmdClose");
-}
-
-void AttackRatingWindow::CmdCalculateClick() {
-    ShowCalculation([this] { return AttackRatingAnswer(BoxText("txtX"), BoxText("txtN")); });
-}
+const Calculator calculators::kAttackRating{
+    CalculatorWindowSpec(windows::kAttackRating, 6030, 7320), kControls, "cmdCalculate", "cmdClose",
+    Answer};
 
 } // namespace grimhollow

@@ -6,37 +6,53 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace grimhollow {
 
-CalculatorWindow::CalculatorWindow(const WindowSpec& layout, std::span<const Control> table)
-    : ProgramWindow(layout), controls_(BuildControls(this, table)) {
+namespace {
+
+class WindowInputs final : public CalculatorInputs {
+public:
+    explicit WindowInputs(const Controls& controls) : controls_(controls) {}
+
+    std::string Text(std::string_view box) const override {
+        return controls_.Get<QLineEdit>(box)->text().toStdString();
+    }
+    bool IsChecked(std::string_view option) const override {
+        return controls_.Get<QRadioButton>(option)->isChecked();
+    }
+
+private:
+    const Controls& controls_;
+};
+
+} // namespace
+
+CalculatorWindow::CalculatorWindow(const Calculator& calculator)
+    : ProgramWindow(calculator.window), answer_(calculator.answer),
+      controls_(BuildControls(this, calculator.controls)) {
+    connect(controls_.Get<QPushButton>(calculator.calculate), &QPushButton::clicked, this,
+            &CalculatorWindow::CalculateClick);
+    connect(controls_.Get<QPushButton>(calculator.close), &QPushButton::clicked, this,
+            [this] { CloseWindow(this); });
+    if (calculator.opens) {
+        connect(controls_.Get<QPushButton>(calculator.opens->button), &QPushButton::clicked, this,
+                [window = calculator.opens->window] { OpenWindow(window); });
+    }
 }
 
-std::string CalculatorWindow::BoxText(std::string_view box) const {
-    return controls_.Get<QLineEdit>(box)->text().toStdString();
-}
-
-void CalculatorWindow::ShowCalculation(const std::function<std::string()>& calculation) {
-    ShowCalculationOrKeep([&calculation] { return std::optional<std::string>(calculation()); });
-}
-
-void CalculatorWindow::ShowCalculationOrKeep(
-    const std::function<std::optional<std::string>()>& calculation) {
+void CalculatorWindow::CalculateClick() {
+    const WindowInputs inputs(controls_);
     bool keep = false;
     const std::string sentence = RunInErrorScope([&] {
-        std::optional<std::string> answer = calculation();
+        std::optional<std::string> answer = answer_(inputs);
         keep = !answer;
         return std::move(answer).value_or(std::string());
     });
     if (!keep) {
         controls_.Get<QLabel>("lblResult")->setText(QString::fromStdString(sentence));
     }
-}
-
-void CalculatorWindow::ConnectClose(std::string_view button) {
-    connect(controls_.Get<QPushButton>(button), &QPushButton::clicked, this,
-            [this] { CloseWindow(this); });
 }
 
 } // namespace grimhollow

@@ -1,12 +1,13 @@
 #pragma once
 
-// What the seven calculator windows share: their control table, the Calculate handler's
-// error scope around a pure calculation, and a Close button that closes this window alone.
+// A calculator is a row of data: its window, its control table, its buttons and its answer.
+// CalculatorWindow wires any row the same way: Calculate shows the answer inside the error
+// scope, Close closes this window alone, and an opening button opens its window.
 
 #include "shell/ControlTable.h"
 #include "shell/ProgramWindow.h"
+#include "shell/WindowNames.h"
 
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,22 +15,47 @@
 
 namespace grimhollow {
 
-class CalculatorWindow : public ProgramWindow {
+// What an answer sees of its window at the click, so that answers stay plain C++.
+class CalculatorInputs {
+public:
+    virtual std::string Text(std::string_view box) const = 0;
+    virtual bool IsChecked(std::string_view option) const = 0;
+
 protected:
-    CalculatorWindow(const WindowSpec& layout, std::span<const Control> table);
+    ~CalculatorInputs() = default;
+};
 
-    // The text of an input box at the moment of the click.
-    std::string BoxText(std::string_view box) const;
-    // Runs the calculation inside the error scope and shows its sentence, or the error text,
-    // as the whole text of lblResult.
-    void ShowCalculation(const std::function<std::string()>& calculation);
-    // The same for a calculation that may give no sentence: then lblResult keeps its text.
-    void ShowCalculationOrKeep(const std::function<std::optional<std::string>()>& calculation);
-    void ConnectClose(std::string_view button);
+// The whole sentence for lblResult, or none where the label keeps its text. A calculation that
+// raises shows the error text instead.
+using AnswerFunction = std::optional<std::string> (*)(const CalculatorInputs& inputs);
 
-    const Controls& controls() const { return controls_; }
+// Every calculator window carries the program's title, a fixed single border and the background.
+constexpr WindowSpec CalculatorWindowSpec(std::string_view name, int width, int height) {
+    return {name, kProgramTitle, width, height, Border::FixedSingle, true};
+}
+
+struct OpeningButton {
+    std::string_view button;
+    std::string_view window;
+};
+
+struct Calculator {
+    WindowSpec window;
+    std::span<const Control> controls;
+    std::string_view calculate;
+    std::string_view close;
+    AnswerFunction answer;
+    std::optional<OpeningButton> opens = std::nullopt;
+};
+
+class CalculatorWindow : public ProgramWindow {
+public:
+    explicit CalculatorWindow(const Calculator& calculator);
 
 private:
+    void CalculateClick();
+
+    AnswerFunction answer_;
     Controls controls_;
 };
 

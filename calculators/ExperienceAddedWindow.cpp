@@ -1,14 +1,18 @@
-#include "calculators/ExperienceAddedWindow.h"
-
+#include "calculators/CalculatorWindow.h"
+#include "calculators/CalculatorWindows.h"
 #include "calculators/ExperienceAdded.h"
 #include "shell/WindowNames.h"
 
-#include <QPushButton>
 #include <array>
 
 namespace grimhollow {
 
 namespace {
+
+// A count outside 1 to 8 gives no sentence, so the label keeps the last one.
+std::optional<std::string> Answer(const CalculatorInputs& inputs) {
+    return ExperienceAddedAnswer(inputs.Text("lblX"));
+}
 
 // clang-format off
 constexpr std::array<Control, 7> kControls{{
@@ -18,24 +22,15 @@ constexpr std::array<Control, 7> kControls{{
     {"lblX",      Kind::TextBox,    "",                                               4560, 3480, 1095,  285, 2, Look::InputBoxBlackText,  fonts::kArial},
     {"Label1",    Kind::Label,      "Please Enter The Number of Players in The Game", 1440, 3360, 2175,  735, 4, Look::PromptOnWindowText, fonts::kArial,   Align::Left, {},       "lblX"},
     {"lblResult", Kind::Label,      "",                                               3600, 6120, 2055,  975, 3, Look::ResultLabel,        fonts::kArial},
-    {"Label7",    Kind::Label,      "Grimhollow Data Base",                           2280, 1800, 3375,  615, 1, Look::Title,              fonts::kTitle},
+    {"Label7",    Kind::Label,      kProgramTitle,                                    2280, 1800, 3375,  615, 1, Look::Title,              fonts::kTitle},
     {"Label8",    Kind::Label,      "Experience Added",                               2640, 2400, 2295,  495, 0, Look::Subtitle,           fonts::kSubtitle},
 }};
 // clang-format on
 
-constexpr WindowSpec kWindow{
-    windows::kExperienceAdded, "Grimhollow Data Base", 6030, 7350, Border::FixedSingle, true};
-
 } // namespace
 
-ExperienceAddedWindow::ExperienceAddedWindow() : CalculatorWindow(kWindow, kControls) {
-    connect(controls().Get<QPushButton>("cmdGo"), &QPushButton::clicked, this,
-            &ExperienceAddedWindow::CmdGoClick);
-    ConnectClose("cmdStop");
-}
-
-void ExperienceAddedWindow::CmdGoClick() {
-    ShowCalculationOrKeep([this] { return ExperienceAddedAnswer(BoxText("lblX")); });
-}
+const Calculator calculators::kExperienceAdded{
+    CalculatorWindowSpec(windows::kExperienceAdded, 6030, 7350), kControls, "cmdGo", "cmdStop",
+    Answer};
 
 } // namespace grimhollow

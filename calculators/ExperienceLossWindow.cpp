@@ -1,14 +1,28 @@
-#include "calculators/ExperienceLossWindow.h"
-
+#include "calculators/CalculatorWindow.h"
+#include "calculators/CalculatorWindows.h"
+#include "calculators/ExperienceLoss.h"
 #include "shell/WindowNames.h"
 
-#include <QPushButton>
-#include <QRadioButton>
 #include <array>
 
 namespace grimhollow {
 
 namespace {
+
+Difficulty SelectedDifficulty(const CalculatorInputs& inputs) {
+    if (inputs.IsChecked("optNightmare")) {
+        return Difficulty::Nightmare;
+    }
+    if (inputs.IsChecked("optHell")) {
+        return Difficulty::Hell;
+    }
+    return Difficulty::None;
+}
+
+std::optional<std::string> Answer(const CalculatorInputs& inputs) {
+    return ExperienceLossAnswer(inputs.Text("lblX"), inputs.Text("lblY"),
+                                SelectedDifficulty(inputs));
+}
 
 // clang-format off
 constexpr std::array<Control, 14> kControls{{
@@ -26,35 +40,14 @@ constexpr std::array<Control, 14> kControls{{
     {"lblResult",    Kind::Label,        "",                                                                                                     4080, 6360, 1575,  735,  7, Look::ResultLabel,        fonts::kArial},
     {"Label1",       Kind::Label,        "Choose a difficulty level",                                                                            1560, 3000, 3375,  495,  4, Look::Accent,             fonts::kWelcomeText},
     {"Label8",       Kind::Label,        "Experience Loss",                                                                                      2760, 2400, 2055,  495,  1, Look::Subtitle,           fonts::kSubtitle},
-    {"Label7",       Kind::Label,        "Grimhollow Data Base",                                                                                 2400, 1800, 3375,  615,  0, Look::Title,              fonts::kTitle},
+    {"Label7",       Kind::Label,        kProgramTitle,                                                                                          2400, 1800, 3375,  615,  0, Look::Title,              fonts::kTitle},
 }};
 // clang-format on
 
-constexpr WindowSpec kWindow{
-    windows::kExperienceLoss, "Grimhollow Data Base", 6015, 7335, Border::FixedSingle, true};
-
 } // namespace
 
-ExperienceLossWindow::ExperienceLossWindow() : CalculatorWindow(kWindow, kControls) {
-    connect(controls().Get<QPushButton>("cmdCalculate"), &QPushButton::clicked, this,
-            &ExperienceLossWindow::CmdCalculateClick);
-    ConnectClose("cmdExit");
-}
-
-void ExperienceLossWindow::CmdCalculateClick() {
-    ShowCalculation([this] {
-        return ExperienceLossAnswer(BoxText("lblX"), BoxText("lblY"), SelectedDifficulty());
-    });
-}
-
-Difficulty ExperienceLossWindow::SelectedDifficulty() const {
-    if (controls().Get<QRadioButton>("optNightmare")->isChecked()) {
-        return Difficulty::Nightmare;
-    }
-    if (controls().Get<QRadioButton>("optHell")->isChecked()) {
-        return Difficulty::Hell;
-    }
-    return Difficulty::None;
-}
+const Calculator calculators::kExperienceLoss{
+    CalculatorWindowSpec(windows::kExperienceLoss, 6015, 7335), kControls, "cmdCalculate",
+    "cmdExit", Answer};
 
 } // namespace grimhollow

@@ -1,14 +1,17 @@
-#include "calculators/ManaRegenerationWindow.h"
-
+#include "calculators/CalculatorWindow.h"
+#include "calculators/CalculatorWindows.h"
 #include "calculators/ManaRegeneration.h"
 #include "shell/WindowNames.h"
 
-#include <QPushButton>
 #include <array>
 
 namespace grimhollow {
 
 namespace {
+
+std::optional<std::string> Answer(const CalculatorInputs& inputs) {
+    return ManaRegenerationAnswer(inputs.Text("lblX"), inputs.Text("lblZ"));
+}
 
 // clang-format off
 constexpr std::array<Control, 9> kControls{{
@@ -20,24 +23,15 @@ constexpr std::array<Control, 9> kControls{{
     {"Label2",       Kind::Label,      "If you have items equipped that adds to Mana, enter it here. Otherwise, leave as 0", 1440, 4200, 2535, 1095, 7, Look::Prompt,              fonts::kArial,    Align::Left, {},       "lblZ"},
     {"Label1",       Kind::Label,      "Please Enter Your Maximum Amount of Mana",                                           1440, 3240, 2775,  735, 4, Look::Prompt,              fonts::kArial,    Align::Left, {},       "lblX"},
     {"lblResult",    Kind::Label,      "",                                                                                   3720, 6000, 1935,  855, 3, Look::ResultLabelMenuText, fonts::kArial},
-    {"Label7",       Kind::Label,      "Grimhollow Data Base",                                                               2400, 1800, 3015,  615, 1, Look::Title,               fonts::kTitle},
+    {"Label7",       Kind::Label,      kProgramTitle,                                                                        2400, 1800, 3015,  615, 1, Look::Title,               fonts::kTitle},
     {"Label8",       Kind::Label,      "Mana Regeneration",                                                                  2520, 2400, 2295,  495, 0, Look::Subtitle,            fonts::kSubtitle},
 }};
 // clang-format on
 
-constexpr WindowSpec kWindow{
-    windows::kManaRegeneration, "Grimhollow Data Base", 5985, 7320, Border::FixedSingle, true};
-
 } // namespace
 
-ManaRegenerationWindow::ManaRegenerationWindow() : CalculatorWindow(kWindow, kControls) {
-    connect(controls().Get<QPushButton>("cmdCalculate"), &QPushButton::clicked, this,
-            &ManaRegenerationWindow::CmdCalculateClick);
-    ConnectClose("cmdClose");
-}
-
-void ManaRegenerationWindow::CmdCalculateClick() {
-    ShowCalculation([this] { return ManaRegenerationAnswer(BoxText("lblX"), BoxText("lblZ")); });
-}
+const Calculator calculators::kManaRegeneration{
+    CalculatorWindowSpec(windows::kManaRegeneration, 5985, 7320), kControls, "cmdCalculate",
+    "cmdClose", Answer};
 
 } // namespace grimhollow

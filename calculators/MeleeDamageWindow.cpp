@@ -1,15 +1,17 @@
-#include "calculators/MeleeDamageWindow.h"
-
+#include "calculators/CalculatorWindow.h"
+#include "calculators/CalculatorWindows.h"
 #include "calculators/MeleeDamage.h"
 #include "shell/WindowNames.h"
-#include "shell/WindowOperations.h"
 
-#include <QPushButton>
 #include <array>
 
 namespace grimhollow {
 
 namespace {
+
+std::optional<std::string> Answer(const CalculatorInputs& inputs) {
+    return MeleeDamageAnswer(inputs.Text("txtX"), inputs.Text("txtY"), inputs.Text("txtZ"));
+}
 
 // clang-format off
 constexpr std::array<Control, 12> kControls{{
@@ -24,31 +26,18 @@ constexpr std::array<Control, 12> kControls{{
     {"Label5",       Kind::Label,      "Please Enter Weapon Maximum Damage",  1440, 4560, 2535,  735,  4, Look::Prompt,      fonts::kArial,            Align::Left,   {},       "txtZ"},
     {"Label1",       Kind::Label,      "Please Enter Your Strength",          1440, 3120, 3135,  375,  3, Look::Prompt,      fonts::kArial,            Align::Left,   {},       "txtX"},
     {"Label2",       Kind::Label,      "Please Enter Weapon Minimum Damage",  1440, 3720, 2535,  735,  2, Look::Prompt,      fonts::kArial,            Align::Left,   {},       "txtY"},
-    {"Label3",       Kind::Label,      "Grimhollow Data Base",                1560, 1680, 4095,  495,  1, Look::Title,       fonts::kTitleCentred,     Align::Centre},
+    {"Label3",       Kind::Label,      kProgramTitle,                         1560, 1680, 4095,  495,  1, Look::Title,       fonts::kTitleCentred,     Align::Centre},
     {"Label4",       Kind::Label,      "Total Damage Done-Melee",             1560, 2280, 4095,  375,  0, Look::Subtitle,    fonts::kSubtitleCentred,  Align::Centre},
 }};
 // clang-format on
 
-constexpr WindowSpec kWindow{
-    windows::kMeleeDamage, "Grimhollow Data Base", 6030, 7350, Border::FixedSingle, true};
-
 } // namespace
 
-MeleeDamageWindow::MeleeDamageWindow() : CalculatorWindow(kWindow, kControls) {
-    connect(controls().Get<QPushButton>("cmdCalculate"), &QPushButton::clicked, this,
-            &MeleeDamageWindow::CmdCalculateClick);
-    connect(controls().Get<QPushButton>("Command1"), &QPushButton::clicked, this,
-            &MeleeDamageWindow::Command1Click);
-    ConnectClose("cmdClose");
-}
-
-void MeleeDamageWindow::CmdCalculateClick() {
-    ShowCalculation(
-        [this] { return MeleeDamageAnswer(BoxText("txtX"), BoxText("txtY"), BoxText("txtZ")); });
-}
-
-void MeleeDamageWindow::Command1Click() {
-    OpenWindow(windows::kThrowingDamage);
-}
+const Calculator calculators::kMeleeDamage{CalculatorWindowSpec(windows::kMeleeDamage, 6030, 7350),
+                                           kControls,
+                                           "cmdCalculate",
+                                           "cmdClose",
+                                           Answer,
+                                           OpeningButton{"Command1", windows::kThrowingDamage}};
 
 } // namespace grimhollow

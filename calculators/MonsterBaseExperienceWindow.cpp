@@ -1,14 +1,17 @@
-#include "calculators/MonsterBaseExperienceWindow.h"
-
+#include "calculators/CalculatorWindow.h"
+#include "calculators/CalculatorWindows.h"
 #include "calculators/MonsterBaseExperience.h"
 #include "shell/WindowNames.h"
 
-#include <QPushButton>
 #include <array>
 
 namespace grimhollow {
 
 namespace {
+
+std::optional<std::string> Answer(const CalculatorInputs& inputs) {
+    return MonsterBaseExperienceAnswer(inputs.Text("txtX"), inputs.Text("txtN"));
+}
 
 // clang-format off
 constexpr std::array<Control, 9> kControls{{
@@ -18,27 +21,17 @@ constexpr std::array<Control, 9> kControls{{
     {"txtN",         Kind::TextBox,    "",                                                 4560, 4320,  855,  285, 3, Look::InputBox,    fonts::kArial},
     {"txtX",         Kind::TextBox,    "",                                                 4560, 3360,  855,  285, 2, Look::InputBox,    fonts::kArial},
     {"Label4",       Kind::Label,      "Monster's Base Experience",                        1560, 2400, 4095,  375, 8, Look::Subtitle,    fonts::kSubtitleCentred,  Align::Centre},
-    {"Label3",       Kind::Label,      "Grimhollow Data Base",                             1560, 1800, 4095,  495, 7, Look::Title,       fonts::kTitleCentred,     Align::Centre},
+    {"Label3",       Kind::Label,      kProgramTitle,                                      1560, 1800, 4095,  495, 7, Look::Title,       fonts::kTitleCentred,     Align::Centre},
     {"lblResult",    Kind::Label,      "",                                                 3120, 5520, 2415, 1095, 4, Look::ResultLabel, fonts::kArial},
     {"Label2",       Kind::Label,      "Please Enter The Number of Players in Your Game",  1560, 4200, 2535,  735, 1, Look::Prompt,      fonts::kArial,            Align::Left,   {},       "txtN"},
     {"Label1",       Kind::Label,      "Please Enter Monster's Base Experience",           1560, 3240, 2535,  735, 0, Look::Prompt,      fonts::kArial,            Align::Left,   {},       "txtX"},
 }};
 // clang-format on
 
-constexpr WindowSpec kWindow{
-    windows::kMonsterBaseExperience, "Grimhollow Data Base", 6030, 7350, Border::FixedSingle, true};
-
 } // namespace
 
-MonsterBaseExperienceWindow::MonsterBaseExperienceWindow() : CalculatorWindow(kWindow, kControls) {
-    connect(controls().Get<QPushButton>("cmdCalculate"), &QPushButton::clicked, this,
-            &MonsterBaseExperienceWindow::CmdCalculateClick);
-    ConnectClose("cmdClose");
-}
-
-void MonsterBaseExperienceWindow::CmdCalculateClick() {
-    ShowCalculation(
-        [this] { return MonsterBaseExperienceAnswer(BoxText("txtX"), BoxText("txtN")); });
-}
+const Calculator calculators::kMonsterBaseExperience{
+    CalculatorWindowSpec(windows::kMonsterBaseExperience, 6030, 7350), kControls, "cmdCalculate",
+    "cmdClose", Answer};
 
 } // namespace grimhollow

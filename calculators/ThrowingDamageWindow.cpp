@@ -1,14 +1,17 @@
-#include "calculators/ThrowingDamageWindow.h"
-
+#include "calculators/CalculatorWindow.h"
+#include "calculators/CalculatorWindows.h"
 #include "calculators/ThrowingDamage.h"
 #include "shell/WindowNames.h"
 
-#include <QPushButton>
 #include <array>
 
 namespace grimhollow {
 
 namespace {
+
+std::optional<std::string> Answer(const CalculatorInputs& inputs) {
+    return ThrowingDamageAnswer(inputs.Text("txtX"), inputs.Text("txtY"), inputs.Text("txtZ"));
+}
 
 // clang-format off
 constexpr std::array<Control, 11> kControls{{
@@ -19,7 +22,7 @@ constexpr std::array<Control, 11> kControls{{
     {"cmdClose",     Kind::PushButton, "Close",                                240, 6960,  855,  270,  1, Look::Button,      fonts::kArial},
     {"cmdCalculate", Kind::PushButton, "Calculate",                           1440, 5880, 1095,  375,  0, Look::Button,      fonts::kArial},
     {"Label4",       Kind::Label,      "Total Damage Done-Throwing",          1560, 2280, 4095,  375, 10, Look::Subtitle,    fonts::kSubtitleCentred,  Align::Centre},
-    {"Label3",       Kind::Label,      "Grimhollow Data Base",                1560, 1680, 4095,  495,  9, Look::Title,       fonts::kTitleCentred,     Align::Centre},
+    {"Label3",       Kind::Label,      kProgramTitle,                         1560, 1680, 4095,  495,  9, Look::Title,       fonts::kTitleCentred,     Align::Centre},
     {"Label2",       Kind::Label,      "Please Enter Weapon Minimum Damage",  1440, 3600, 2535,  735,  8, Look::Prompt,      fonts::kArial,            Align::Left,   {},       "txtY"},
     {"Label1",       Kind::Label,      "Please Enter Your Dexterity",         1440, 3000, 3135,  375,  7, Look::Prompt,      fonts::kArial,            Align::Left,   {},       "txtX"},
     {"Label5",       Kind::Label,      "Please Enter Weapon Maximum Damage",  1440, 4440, 2535,  735,  6, Look::Prompt,      fonts::kArial,            Align::Left,   {},       "txtZ"},
@@ -27,20 +30,10 @@ constexpr std::array<Control, 11> kControls{{
 }};
 // clang-format on
 
-constexpr WindowSpec kWindow{
-    windows::kThrowingDamage, "Grimhollow Data Base", 6015, 7335, Border::FixedSingle, true};
-
 } // namespace
 
-ThrowingDamageWindow::ThrowingDamageWindow() : CalculatorWindow(kWindow, kControls) {
-    connect(controls().Get<QPushButton>("cmdCalculate"), &QPushButton::clicked, this,
-            &ThrowingDamageWindow::CmdCalculateClick);
-    ConnectClose("cmdClose");
-}
-
-void ThrowingDamageWindow::CmdCalculateClick() {
-    ShowCalculation(
-        [this] { return ThrowingDamageAnswer(BoxText("txtX"), BoxText("txtY"), BoxText("txtZ")); });
-}
+const Calculator calculators::kThrowingDamage{
+    CalculatorWindowSpec(windows::kThrowingDamage, 6015, 7335), kControls, "cmdCalculate",
+    "cmdClose", Answer};
 
 } // namespace grimhollow

@@ -51,7 +51,7 @@ constexpr std::array<Control, 34> kLayout{{
     {"Label2",        Kind::Label,        "+",                                      3120, 3360,   255,  375, 29, Look::CubeNote,    fonts::kDialog16,    Align::Centre, "Picture1"},
     {"lblResult",     Kind::Label,        "",                                       6840, 4200,  2895,  975, 27, Look::CubeResult,  fonts::kDialog,      Align::Left,   "Picture1"},
     {"Label5",        Kind::Label,        "Horadric Cube Formulae",                 3120, 1080,  3615,  255, 33, Look::CubeHeading, fonts::kArial12Bold, Align::Centre, "Frame5"},
-    {"Label4",        Kind::Label,        "Grimhollow Data Base",                    120,  240,  9375, 1335, 32, Look::CubeHeading, fonts::kArial36Bold, Align::Centre, "Frame5"},
+    {"Label4",        Kind::Label,        kProgramTitle,                             120,  240,  9375, 1335, 32, Look::CubeHeading, fonts::kArial36Bold, Align::Centre, "Frame5"},
 }};
 // clang-format on
 

@@ -9,10 +9,11 @@ cd "$(dirname "$0")/.."
 scripts/install-dependencies.sh package
 
 build=build-deb
-appId=org.example.GrimhollowDataBase
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DGRIMHOLLOW_TESTS=OFF -DGRIMHOLLOW_SANITIZE=OFF \
     >/dev/null
 cmake --build "$build" -j"$(nproc)"
+# appId and iconSizes, as the install rules know them.
+source "$build/packaging/package-facts.sh"
 
 echo "== install tree"
 stage=$PWD/$build/stage
@@ -20,14 +21,14 @@ rm -rf "$stage"
 cmake --install "$build" --prefix "$stage" >/dev/null
 expected=(bin/grimhollow-db share/applications/$appId.desktop share/metainfo/$appId.metainfo.xml
           share/man/man1/grimhollow-db.1)
-for pixels in 16 32 48 64 128 256; do
+for pixels in "${iconSizes[@]}"; do
     expected+=(share/icons/hicolor/${pixels}x${pixels}/apps/$appId.png)
 done
 for file in "${expected[@]}"; do
     [[ -f $stage/$file ]] || { echo "missing from the install tree: $file"; exit 1; }
 done
 (cd "$stage" && find . -type f | sort)
-for pixels in 16 32 48 64 128 256; do
+for pixels in "${iconSizes[@]}"; do
     size=$(/usr/bin/python3 -c 'import sys; from PIL import Image; print("%dx%d" % Image.open(sys.argv[1]).size)' \
         "$stage/share/icons/hicolor/${pixels}x${pixels}/apps/$appId.png")
     [[ $size == "${pixels}x${pixels}" ]] || { echo "icon for ${pixels}px is $size"; exit 1; }

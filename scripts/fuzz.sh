@@ -8,26 +8,30 @@ cd "$(dirname "$0")/.."
 seconds=${1:-600}
 parallel=${2:-3}
 shift $(($# < 2 ? $# : 2))
-CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DGRIMHOLLOW_SANITIZE=ON -DGRIMHOLLOW_FUZZ=ON >/dev/null
+source scripts/fuzz-toolchain.sh
+ConfigureFuzzBuild build-fuzz
 cmake --build build-fuzz -j"$(nproc)" >/dev/null
+# Every target's name and largest input, as fuzz/CMakeLists.txt adds it.
+targetsFile=build-fuzz/fuzz-targets.txt
 targets=("$@")
 if [[ ${#targets[@]} -eq 0 ]]; then
-    targets=($(ls fuzz/corpus))
+    targets=($(cut -d' ' -f1 "$targetsFile"))
 fi
 out=build-fuzz/fuzz-long
 mkdir -p "$out"
 
 run_one() {
-    local target=$1 seconds=$2 out=$3
+    local target=$1 seconds=$2 out=$3 targetsFile=$4
     local max_len
-    max_len=$(grep -oP "grimhollow_add_fuzz_target\($target \K[0-9]+" fuzz/CMakeLists.txt)
+    max_len=$(awk -v target="$target" '$1 == target {print $2}' "$targetsFile")
+    [[ -n $max_len ]] || { echo "no fuzz target $target in $targetsFile" >&2; return 1; }
     mkdir -p "$out/$target"
     "build-fuzz/${target}_fuzz" -max_len="$max_len" -max_total_time="$seconds" -print_final_stats=1 \
         -artifact_prefix="$out/$target-" "$out/$target" "fuzz/corpus/$target" >"$out/$target.log" 2>&1 || true
 }
 export -f run_one
-printf '%s\n' "${targets[@]}" | xargs -P "$parallel" -I{} bash -c 'run_one "$@"' _ {} "$seconds" "$out"
+printf '%s\n' "${targets[@]}" |
+    xargs -P "$parallel" -I{} bash -c 'run_one "$@"' _ {} "$seconds" "$out" "$targetsFile"
 
 printf '%-22s %14s %9s %8s\n' target executions findings corpus
 for target in "${targets[@]}"; do

@@ -2,6 +2,7 @@
 # Installs the Debian packages the program needs to build, run and be tested, if any are missing.
 # Usage: scripts/install-dependencies.sh [build|test|bench|package]
 set -euo pipefail
+source "$(dirname "$0")/fuzz-toolchain.sh"
 
 packages=(
     g++ make cmake pkg-config
@@ -9,7 +10,7 @@ packages=(
     fonts-liberation2 fonts-dejavu-core fontconfig
 )
 if [[ "${1:-build}" == test ]]; then
-    packages+=(googletest libgtest-dev clang-14 libclang-rt-14-dev libgmp-dev)
+    packages+=(googletest libgtest-dev "clang-$clangVersion" "libclang-rt-$clangVersion-dev" libgmp-dev)
     # Xvfb and xwininfo, for the tests that start the program on a real X display.
     packages+=(xvfb x11-utils)
 fi

@@ -166,20 +166,31 @@ QString ToQString(std::string_view text) {
 
 QWidget* Controls::Find(std::string_view name) const {
     const auto found = widgets_.find(name);
-    return found == widgets_.end() ? nullptr : found->second;
+    if (found == widgets_.end()) {
+        LookupFailed(name, "control");
+    }
+    return found->second;
 }
 
 QButtonGroup* Controls::Group(std::string_view container) const {
     const auto found = groups_.find(container);
-    return found == groups_.end() ? nullptr : found->second;
+    if (found == groups_.end()) {
+        LookupFailed(container, "container of option buttons");
+    }
+    return found->second;
+}
+
+void Controls::LookupFailed(std::string_view name, const char* wanted) {
+    qFatal("Controls: \"%.*s\" names no %s in the window's control table",
+           static_cast<int>(name.size()), name.data(), wanted);
 }
 
 Controls BuildControls(QWidget* window, std::span<const Control> table) {
     Controls controls;
     std::vector<std::pair<int, QWidget*>> stops;
     for (const Control& row : table) {
+        // A container is listed before its children, or the lookup ends the program here.
         QWidget* parent = row.container.empty() ? window : controls.Find(row.container);
-        Q_ASSERT_X(parent, "BuildControls", "a container is listed before its children");
         QWidget* widget = MakeWidget(row, parent);
         widget->setObjectName(ToQString(row.name));
         widget->setFont(MakeFont(row.font));
@@ -212,7 +223,10 @@ Controls BuildControls(QWidget* window, std::span<const Control> table) {
         } else {
             widget->setFocusPolicy(Qt::NoFocus);
         }
-        controls.widgets_.emplace(row.name, widget);
+        if (!controls.widgets_.emplace(row.name, widget).second) {
+            qFatal("BuildControls: the control table names \"%.*s\" twice",
+                   static_cast<int>(row.name.size()), row.name.data());
+        }
     }
     // Rows run from the top of the stacking order down, so raise them bottom first.
     for (auto row = table.rbegin(); row != table.rend(); ++row) {
@@ -220,7 +234,7 @@ Controls BuildControls(QWidget* window, std::span<const Control> table) {
     }
     for (const Control& row : table) {
         if (!row.buddy.empty()) {
-            qobject_cast<QLabel*>(controls.Find(row.name))->setBuddy(controls.Find(row.buddy));
+            controls.Get<QLabel>(row.name)->setBuddy(controls.Find(row.buddy));
         }
     }
     std::stable_sort(stops.begin(), stops.end(),

@@ -38,11 +38,17 @@ struct Control {
     bool autoSize = false;           // the label takes the size of its caption
 };
 
-// The widgets a table made, by control name.
+// The widgets a table made, by control name. A name the table lacks, or a control of another
+// type than asked for, is a mistake in the window's code, never a state to handle: the lookup
+// ends the program with the name, in every build, the first time the window asks for it.
 class Controls {
 public:
     template <typename Widget> Widget* Get(std::string_view name) const {
-        return qobject_cast<Widget*>(Find(name));
+        auto* widget = qobject_cast<Widget*>(Find(name));
+        if (!widget) {
+            LookupFailed(name, Widget::staticMetaObject.className());
+        }
+        return widget;
     }
     QWidget* Find(std::string_view name) const;
     // The exclusive group of the option buttons in one container ("" for the window).
@@ -52,6 +58,7 @@ public:
 
 private:
     friend Controls BuildControls(QWidget* window, std::span<const Control> table);
+    [[noreturn]] static void LookupFailed(std::string_view name, const char* wanted);
     std::map<std::string_view, QWidget*, std::less<>> widgets_;
     std::map<std::string_view, QButtonGroup*, std::less<>> groups_;
     std::vector<QWidget*> tabOrder_;

@@ -25,7 +25,7 @@ constexpr std::array<Control, 17> kControls{{
     {"Command1", Kind::PushButton, "GO!",                                                                          360, 3360,  735,  270,  1, Look::Button,   fonts::kArial},
     {"Label9",   Kind::Label,      "Check the final damage of a specific weapon",                                 1560, 2880, 4215,  375, 16, Look::Prompt,   fonts::kArial},
     {"Label8",   Kind::Label,      "Main Menu",                                                                   2880, 2160, 1215,  495, 14, Look::Subtitle, fonts::kSubtitle},
-    {"Label7",   Kind::Label,      "Grimhollow Data Base",                                                        2160, 1680, 3375,  615, 13, Look::Title,    fonts::kTitle},
+    {"Label7",   Kind::Label,      kProgramTitle,                                                                 2160, 1680, 3375,  615, 13, Look::Title,    fonts::kTitle},
     {"Label6",   Kind::Label,      "Check all Horadric Cube formulae",                                            1560, 6000, 4215,  375, 10, Look::Prompt,   fonts::kArial},
     {"Label5",   Kind::Label,      "Check how much experience you lose everytime you die in Nightmare and hill",  1560, 5280, 4215,  615,  8, Look::Prompt,   fonts::kArial},
     {"Label4",   Kind::Label,      "Check for monster experience in multi-player games",                          1560, 4800, 4215,  615,  6, Look::Prompt,   fonts::kArial},
@@ -51,8 +51,8 @@ constexpr std::array<MenuEntry, 7> kMenu{{
     {"Command6", "Label6", windows::kHoradricCube},
 }};
 
-constexpr WindowSpec kWindow{
-    windows::kMainMenu, "Grimhollow Data Base", 6015, 7350, Border::FixedSingle, true};
+constexpr WindowSpec kWindow{windows::kMainMenu,  kProgramTitle, 6015, 7350,
+                             Border::FixedSingle, true};
 
 } // namespace
 

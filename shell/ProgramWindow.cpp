@@ -15,10 +15,6 @@ namespace grimhollow {
 
 namespace {
 
-// The splash windows draw their own raised dialog frame, since they ask the window
-// manager for no decoration at all.
-constexpr int kDialogFrameWidth = 3;
-
 Qt::WindowFlags FlagsFor(Border border) {
     switch (border) {
     case Border::DialogFrame:

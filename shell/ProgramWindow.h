@@ -16,6 +16,10 @@ enum class Border {
     ToolWindow,  // thin title bar with a close box, no taskbar entry
 };
 
+// The raised frame a DialogFrame window draws around its client area, in pixels: the splash
+// windows ask the window manager for no decoration at all.
+inline constexpr int kDialogFrameWidth = 3;
+
 struct TwipPoint {
     int left;
     int top;

@@ -45,8 +45,8 @@ WindowSpec SpecFor(SplashWindow::Variant variant) {
     const bool opening = variant == SplashWindow::Variant::Opening;
     WindowSpec layout{opening ? windows::kOpeningSplash : windows::kClosingSplash,
                       "",
-                      7380,
-                      4245,
+                      kSplashWidth,
+                      kSplashHeight,
                       Border::DialogFrame,
                       false};
     if (opening) {

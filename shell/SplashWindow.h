@@ -10,6 +10,10 @@
 
 namespace grimhollow {
 
+// The client area both splash windows share, in twips.
+inline constexpr int kSplashWidth = 7380;
+inline constexpr int kSplashHeight = 4245;
+
 class SplashWindow : public ProgramWindow {
 public:
     enum class Variant { Opening, Closing };

@@ -23,13 +23,13 @@ constexpr std::array<Control, 5> kControls{{
     {"Command2", Kind::PushButton, "Exit",                  360, 6840,  735,  255, 3, Look::Button,   fonts::kDialog},
     {"Command1", Kind::PushButton, "Start",                 360, 6480,  735,  255, 2, Look::Button,   fonts::kDialog},
     {"Label3",   Kind::Label,      "WELCOME",              2640, 2280, 1455,  375, 4, Look::Subtitle, fonts::kSubtitleCentred,   Align::Centre},
-    {"Label2",   Kind::Label,      "Grimhollow Data Base", 1680, 1680, 3615,  495, 1, Look::Title,    fonts::kTitle,             Align::Centre},
+    {"Label2",   Kind::Label,      kProgramTitle,          1680, 1680, 3615,  495, 1, Look::Title,    fonts::kTitle,             Align::Centre},
     {"Label1",   Kind::Label,      kWelcomeText,           1440, 2760, 4335, 4455, 0, Look::Prompt,   fonts::kWelcomeText},
 }};
 // clang-format on
 
-constexpr WindowSpec kWindow{
-    windows::kWelcome, "Grimhollow Data Base", 6030, 7320, Border::FixedSingle, true};
+constexpr WindowSpec kWindow{windows::kWelcome,   kProgramTitle, 6030, 7320,
+                             Border::FixedSingle, true};
 
 } // namespace
 

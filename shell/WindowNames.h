@@ -1,7 +1,8 @@
 #pragma once
 
 // The program's twelve windows, by the names the window record opens them with, and the
-// program's title, which most of them carry as their caption and in a title label.
+// program's title, which most of them carry as their caption and in a title label. The desktop
+// entry and the metainfo read the title from here (packaging/CMakeLists.txt).
 
 #include <string_view>
 

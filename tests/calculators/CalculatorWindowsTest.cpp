@@ -1,8 +1,8 @@
 // What every calculator window does alike: typed boxes and a click against the shown sentence,
 // the opening state and tab walk, the keyboard, Close, and what assistive technology reads.
-// Each row names its window by its buttons and boxes, so a swapped box or button shows.
+// Each test row is a calculator of kCalculators, with what that test asks of it beside it.
 
-#include "shell/WindowNames.h"
+#include "calculators/CalculatorWindow.h"
 #include "support/CalculatorTesting.h"
 
 #include <QApplication>
@@ -10,123 +10,34 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 
 using namespace grimhollow;
 using namespace grimhollow::testing;
 
 namespace {
 
-QString Name(std::string_view window) {
-    return QString::fromLatin1(window.data(), static_cast<qsizetype>(window.size()));
+void AddCalculatorColumn() {
+    QTest::addColumn<const CalculatorCase*>("calculator");
 }
 
-struct Calculator {
-    const char* tag{}; // the window's part of a row's name
-    QString window;
-    QString opener{}; // the window whose button opens this one; empty when it opens by itself
-    QString openButton{};
-    QString calculate;
-    QString close;
-    QStringList boxes; // in reading order
-    QStringList initialTexts;
-    QStringList options{};
-};
-
-const Calculator kMonsterBaseExperience{.tag = "monster base experience",
-                                        .window = Name(windows::kMonsterBaseExperience),
-                                        .calculate = "cmdCalculate",
-                                        .close = "cmdClose",
-                                        .boxes = {"txtX", "txtN"},
-                                        .initialTexts = {"", ""}};
-const Calculator kExperienceAdded{.tag = "experience added",
-                                  .window = Name(windows::kExperienceAdded),
-                                  .calculate = "cmdGo",
-                                  .close = "cmdStop",
-                                  .boxes = {"lblX"},
-                                  .initialTexts = {""}};
-const Calculator kExperienceLoss{.tag = "experience loss",
-                                 .window = Name(windows::kExperienceLoss),
-                                 .calculate = "cmdCalculate",
-                                 .close = "cmdExit",
-                                 .boxes = {"lblX", "lblY"},
-                                 .initialTexts = {"17,270,791", "19,235,252"},
-                                 .options = {"optNightmare", "optHell"}};
-const Calculator kAttackRating{.tag = "attack rating",
-                               .window = Name(windows::kAttackRating),
-                               .calculate = "cmdCalculate",
-                               .close = "cmdClose",
-                               .boxes = {"txtX", "txtN"},
-                               .initialTexts = {"", "0"}};
-const Calculator kManaRegeneration{.tag = "mana regeneration",
-                                   .window = Name(windows::kManaRegeneration),
-                                   .calculate = "cmdCalculate",
-                                   .close = "cmdClose",
-                                   .boxes = {"lblX", "lblZ"},
-                                   .initialTexts = {"", "0"}};
-const Calculator kMeleeDamage{.tag = "melee damage",
-                              .window = Name(windows::kMeleeDamage),
-                              .calculate = "cmdCalculate",
-                              .close = "cmdClose",
-                              .boxes = {"txtX", "txtY", "txtZ"},
-                              .initialTexts = {"", "", ""}};
-// Opened as the program opens it: from the melee damage window.
-const Calculator kThrowingDamage{.tag = "throwing damage",
-                                 .window = Name(windows::kThrowingDamage),
-                                 .opener = Name(windows::kMeleeDamage),
-                                 .openButton = "Command1",
-                                 .calculate = "cmdCalculate",
-                                 .close = "cmdClose",
-                                 .boxes = {"txtX", "txtY", "txtZ"},
-                                 .initialTexts = {"", "", ""}};
-
-const QString kMeleePrefix = QStringLiteral("The final damage that a character with strength of ");
-const QString kThrowingPrefix =
-    QStringLiteral("The final damage that your character with this weapon will deal is  ");
-
-void AddCalculatorColumns() {
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("opener");
-    QTest::addColumn<QString>("openButton");
-    QTest::addColumn<QString>("calculate");
-    QTest::addColumn<QString>("close");
-    QTest::addColumn<QStringList>("boxes");
-    QTest::addColumn<QStringList>("initialTexts");
-    QTest::addColumn<QStringList>("options");
-}
-
-QTestData& AddRow(const Calculator& calculator, const char* tag = nullptr) {
+QTestData& AddRow(const CalculatorCase& calculator, const char* tag = nullptr) {
     QTestData& row =
         tag ? QTest::addRow("%s: %s", calculator.tag, tag) : QTest::newRow(calculator.tag);
-    return row << calculator.window << calculator.opener << calculator.openButton
-               << calculator.calculate << calculator.close << calculator.boxes
-               << calculator.initialTexts << calculator.options;
+    return row << &calculator;
 }
 
-Calculator FetchCalculator() {
-    QFETCH(QString, window);
-    QFETCH(QString, opener);
-    QFETCH(QString, openButton);
-    QFETCH(QString, calculate);
-    QFETCH(QString, close);
-    QFETCH(QStringList, boxes);
-    QFETCH(QStringList, initialTexts);
-    QFETCH(QStringList, options);
-    return {.window = window,
-            .opener = opener,
-            .openButton = openButton,
-            .calculate = calculate,
-            .close = close,
-            .boxes = boxes,
-            .initialTexts = initialTexts,
-            .options = options};
-}
-
-QWidget* Open(const Calculator& calculator) {
-    if (calculator.opener.isEmpty()) {
-        return OpenWindow(calculator.window.toStdString());
+// For a test that asks nothing of a calculator beyond its row.
+void AddEveryCalculator() {
+    AddCalculatorColumn();
+    for (const CalculatorCase* calculator : kCalculators) {
+        AddRow(*calculator);
     }
-    return OpenFrom(OpenWindow(calculator.opener.toStdString()), calculator.openButton,
-                    calculator.window.toStdString());
+}
+
+const CalculatorCase& FetchCalculator() {
+    QFETCH(const CalculatorCase*, calculator);
+    return *calculator;
 }
 
 // A row with a text too many or too few is a mistake in the row, not in the window.
@@ -144,6 +55,14 @@ void TypeAll(QWidget* window, const QStringList& boxes, const QStringList& texts
     }
 }
 
+// Types the texts and clicks the option, as a player enters an example.
+void Enter(QWidget* window, const CalculatorCase& calculator, const Example& example) {
+    TypeAll(window, calculator.boxes, example.typed);
+    if (!example.choose.isEmpty()) {
+        Click(window, example.choose);
+    }
+}
+
 QStringList BoxTexts(QWidget* window, const QStringList& boxes) {
     QStringList texts;
     for (const QString& box : boxes) {
@@ -155,7 +74,7 @@ QStringList BoxTexts(QWidget* window, const QStringList& boxes) {
 QStringList Chosen(QWidget* window, const QStringList& options) {
     QStringList chosen;
     for (const QString& option : options) {
-        if (Control<QRadioButton>(window, option)->isChecked()) {
+        if (Child<QRadioButton>(window, option)->isChecked()) {
             chosen << option;
         }
     }
@@ -164,8 +83,8 @@ QStringList Chosen(QWidget* window, const QStringList& options) {
 
 void PressEnterAndEscapeInEveryBox(QWidget* window, const QStringList& boxes) {
     for (const QString& box : boxes) {
-        QTest::keyClick(Control<QLineEdit>(window, box), Qt::Key_Return);
-        QTest::keyClick(Control<QLineEdit>(window, box), Qt::Key_Escape);
+        QTest::keyClick(Child<QLineEdit>(window, box), Qt::Key_Return);
+        QTest::keyClick(Child<QLineEdit>(window, box), Qt::Key_Escape);
     }
 }
 
@@ -177,17 +96,34 @@ class CalculatorWindowsTest : public QObject {
 private slots:
     void initTestCase() { SetUpCalculatorWindowTests(); }
 
+    // A calculator the program registers but no test row names would go untested.
+    void everyRegisteredCalculatorHasATestRow() {
+        QStringList registered;
+        for (const Calculator* calculator : calculators::kAll) {
+            registered << QString::fromLatin1(calculator->window.name);
+        }
+        QStringList tested;
+        for (const CalculatorCase* calculator : kCalculators) {
+            tested << QString::fromLatin1(calculator->window);
+        }
+        registered.sort();
+        tested.sort();
+        QCOMPARE(tested, registered);
+    }
+
     // Each row: the boxes' texts and the option chosen (empty: none), and the shown text.
     void calculate_data() {
-        AddCalculatorColumns();
+        AddCalculatorColumn();
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QString>("choose");
         QTest::addColumn<QString>("shown");
+        for (const CalculatorCase* calculator : kCalculators) {
+            const Example& example = calculator->example;
+            AddRow(*calculator, "example") << example.typed << example.choose << example.shown;
+        }
         const QString none;
 
-        const Calculator& monster = kMonsterBaseExperience;
-        AddRow(monster, "two players")
-            << QStringList{"100", "2"} << none << "Monster's Base Experience is: 166";
+        const CalculatorCase& monster = kMonsterBaseExperience;
         AddRow(monster, "seven players")
             << QStringList{"100", "7"} << none << "Monster's Base Experience is: 500";
         AddRow(monster, "grouped digits") << QStringList{"17,270,791", "1"} << none
@@ -196,55 +132,41 @@ private slots:
         AddRow(monster, "letters") << QStringList{"abc", "2"} << none << kError;
         AddRow(monster, "overflow") << QStringList{"1E+38", "8"} << none << kError;
 
-        const Calculator& added = kExperienceAdded;
+        const CalculatorCase& added = kExperienceAdded;
         AddRow(added, "one player")
             << QStringList{"1"} << none
             << "Monsters will have 1 times their hits and you will get 1 times more experience.";
-        AddRow(added, "three players") << QStringList{"3"} << none << kThreePlayers;
         AddRow(added, "letters") << QStringList{"abc"} << none << kError;
         AddRow(added, "empty") << QStringList{""} << none << kError;
         AddRow(added, "past 16 bits") << QStringList{"40000"} << none << kError;
 
-        const Calculator& loss = kExperienceLoss;
+        const CalculatorCase& loss = kExperienceLoss;
         AddRow(loss, "examples, Nightmare")
             << QStringList{"17,270,791", "19,235,252"} << "optNightmare"
             << "Your Loss is Equal to: 98223";
         AddRow(loss, "examples, Hell") << QStringList{"17,270,791", "19,235,252"} << "optHell"
                                        << "Your Loss is Equal to: 196446";
-        // lblX is the start and lblY the next level: swapped boxes would change the sign.
-        AddRow(loss, "next level below the start") << QStringList{"200", "100"} << "optHell"
-                                                   << "Your Loss is Equal to: -10";
         AddRow(loss, "no difficulty")
             << QStringList{"17,270,791", "19,235,252"} << none << kAskForDifficulty;
         AddRow(loss, "letters, no difficulty")
             << QStringList{"17,270,791", "abc"} << none << kError;
         AddRow(loss, "empty start") << QStringList{"", "100"} << "optNightmare" << kError;
 
-        const Calculator& attack = kAttackRating;
-        // Swapped boxes would give 272.
-        AddRow(attack, "dexterity and bonus")
-            << QStringList{"100", "50"} << none << "Attack rating is: 422";
+        const CalculatorCase& attack = kAttackRating;
         AddRow(attack, "negative") << QStringList{"0", "0"} << none << "Attack rating is: -28";
         AddRow(attack, "empty dexterity") << QStringList{"", "0"} << none << kError;
         AddRow(attack, "empty bonus") << QStringList{"20", ""} << none << kError;
         AddRow(attack, "overflow") << QStringList{"8192", "0"} << none << kError;
 
-        const Calculator& mana = kManaRegeneration;
+        const CalculatorCase& mana = kManaRegeneration;
         AddRow(mana, "no bonus") << QStringList{"200", "0"} << none
                                  << "Mana Regeneration/second is: 1.612903";
-        // Swapped boxes would give 2.41935...
-        AddRow(mana, "bonus") << QStringList{"200", "100"} << none
-                              << "Mana Regeneration/second is: 3.22580647468567";
         AddRow(mana, "empty mana") << QStringList{"", "0"} << none << kError;
         AddRow(mana, "empty bonus") << QStringList{"200", ""} << none << kError;
         AddRow(mana, "out of range") << QStringList{"40000", "0"} << none << kError;
 
-        // Strength or dexterity in the top box, minimum in the middle, maximum at the bottom:
-        // swapped boxes would show other numbers. The middle box is read as an Integer, the
-        // bottom one as a Single.
-        const Calculator& melee = kMeleeDamage;
-        AddRow(melee, "three boxes") << QStringList{"50", "3", "5"} << none
-                                     << kMeleePrefix + "50 with this weapon will deal is  4 - 8";
+        // The middle box is read as an Integer, the bottom one as a Single.
+        const CalculatorCase& melee = kMeleeDamage;
         AddRow(melee, "fractions") << QStringList{"100", "2.5", "2.5"} << none
                                    << kMeleePrefix + "100 with this weapon will deal is  4 - 5";
         AddRow(melee, "strength empty") << QStringList{"", "2", "10"} << none << kError;
@@ -252,9 +174,7 @@ private slots:
         AddRow(melee, "maximum empty") << QStringList{"100", "2", ""} << none << kError;
         AddRow(melee, "past 16 bits") << QStringList{"1000", "3", "2979"} << none << kError;
 
-        const Calculator& throwing = kThrowingDamage;
-        AddRow(throwing, "three boxes")
-            << QStringList{"50", "3", "5"} << none << kThrowingPrefix + "4 - 8";
+        const CalculatorCase& throwing = kThrowingDamage;
         AddRow(throwing, "fractions")
             << QStringList{"100", "2.5", "2.5"} << none << kThrowingPrefix + "4 - 5";
         AddRow(throwing, "dexterity empty") << QStringList{"", "2", "10"} << none << kError;
@@ -263,18 +183,15 @@ private slots:
     }
 
     void calculate() {
-        const Calculator calculator = FetchCalculator();
+        const CalculatorCase& calculator = FetchCalculator();
         QFETCH(QStringList, typed);
         QFETCH(QString, choose);
         QFETCH(QString, shown);
         WindowRecordGuard record;
         QWidget* window = Open(calculator);
-        TypeAll(window, calculator.boxes, typed);
-        if (!choose.isEmpty()) {
-            Click(window, choose);
-        }
-        QCOMPARE(Calculate(window, calculator.calculate), shown);
-        QCOMPARE(Calculate(window, calculator.calculate), shown);
+        Enter(window, calculator, {typed, choose, shown});
+        QCOMPARE(Calculate(window, calculator), shown);
+        QCOMPARE(Calculate(window, calculator), shown);
         // The handler writes neither the boxes nor the options.
         QCOMPARE(BoxTexts(window, calculator.boxes), typed);
         QCOMPARE(Chosen(window, calculator.options),
@@ -282,60 +199,57 @@ private slots:
         QCOMPARE(record.beeps, 0);
     }
 
-    // Each row: the boxes' final texts, and the box that first holds a wrong text. A box is
-    // typed only where its text differs from the one it opens with, so an untouched opening
-    // text is read too.
+    // Each row: the boxes' final texts, and the box that is empty at the first click. A box is
+    // typed only where its text differs from the one it opens with, so an untouched opening text
+    // is read too.
     void aCorrectedBoxReplacesTheErrorText_data() {
-        AddCalculatorColumns();
+        AddCalculatorColumn();
         QTest::addColumn<QStringList>("texts");
-        QTest::addColumn<QString>("wrongBox");
-        QTest::addColumn<QString>("wrongText");
+        QTest::addColumn<QString>("emptyBox");
         QTest::addColumn<QString>("answer");
-        const QString empty;
-        AddRow(kMonsterBaseExperience)
-            << QStringList{"100", "4"} << "txtN" << empty << "Monster's Base Experience is: 300";
-        AddRow(kExperienceAdded) << QStringList{"3"} << "lblX" << empty << kThreePlayers;
-        AddRow(kExperienceLoss) << QStringList{"17,270,791", "19,235,252"} << "lblX" << empty
+        AddRow(kMonsterBaseExperience) << QStringList{"100", "4"} << "txtN"
+                                       << "Monster's Base Experience is: 300";
+        AddRow(kExperienceAdded) << QStringList{"3"} << "lblX" << kThreePlayers;
+        AddRow(kExperienceLoss) << QStringList{"17,270,791", "19,235,252"} << "lblX"
                                 << kAskForDifficulty;
         // The bonus box keeps the 0 it opens with.
-        AddRow(kAttackRating) << QStringList{"20", "0"} << "txtX" << empty
+        AddRow(kAttackRating) << QStringList{"20", "0"} << "txtX"
                               << "Attack rating is: 52";
-        AddRow(kManaRegeneration) << QStringList{"186", "0"} << "lblX" << empty
+        AddRow(kManaRegeneration) << QStringList{"186", "0"} << "lblX"
                                   << "Mana Regeneration/second is: 1.5";
-        AddRow(kMeleeDamage) << QStringList{"100", "2", "10"} << "txtZ" << empty
+        AddRow(kMeleeDamage) << QStringList{"100", "2", "10"} << "txtZ"
                              << kMeleePrefix + "100 with this weapon will deal is  4 - 20";
-        AddRow(kThrowingDamage) << QStringList{"100", "2", "10"} << "txtX" << empty
+        AddRow(kThrowingDamage) << QStringList{"100", "2", "10"} << "txtX"
                                 << kThrowingPrefix + "4 - 20";
     }
 
     void aCorrectedBoxReplacesTheErrorText() {
-        const Calculator calculator = FetchCalculator();
+        const CalculatorCase& calculator = FetchCalculator();
         QFETCH(QStringList, texts);
-        QFETCH(QString, wrongBox);
-        QFETCH(QString, wrongText);
+        QFETCH(QString, emptyBox);
         QFETCH(QString, answer);
         WindowRecordGuard record;
         RequireOneTextPerBox(calculator.boxes, texts);
         RequireOneTextPerBox(calculator.boxes, calculator.initialTexts);
         QWidget* window = Open(calculator);
-        const qsizetype wrong = calculator.boxes.indexOf(wrongBox);
-        QVERIFY(wrong >= 0);
+        const qsizetype empty = calculator.boxes.indexOf(emptyBox);
+        QVERIFY(empty >= 0);
         for (qsizetype i = 0; i < calculator.boxes.size(); ++i) {
-            const QString& text = i == wrong ? wrongText : texts[i];
+            const QString text = i == empty ? QString() : texts[i];
             if (text != calculator.initialTexts[i]) {
                 Type(window, calculator.boxes[i], text);
             }
         }
-        QCOMPARE(Calculate(window, calculator.calculate), kError);
-        Type(window, wrongBox, texts[wrong]);
-        QCOMPARE(Calculate(window, calculator.calculate), answer);
+        QCOMPARE(Calculate(window, calculator), kError);
+        Type(window, emptyBox, texts[empty]);
+        QCOMPARE(Calculate(window, calculator), answer);
         QCOMPARE(BoxTexts(window, calculator.boxes), texts);
         QCOMPARE(record.beeps, 0);
     }
 
     // Each row: the focused control at opening, then where Tab moves, back to the first.
     void opensWithItsInitialTextsAndTheFocusOnTheFirstTabStop_data() {
-        AddCalculatorColumns();
+        AddCalculatorColumn();
         QTest::addColumn<QStringList>("walk");
         AddRow(kMonsterBaseExperience)
             << QStringList{"txtX", "txtN", "cmdCalculate", "cmdClose", "txtX"};
@@ -352,218 +266,158 @@ private slots:
     }
 
     void opensWithItsInitialTextsAndTheFocusOnTheFirstTabStop() {
-        const Calculator calculator = FetchCalculator();
+        const CalculatorCase& calculator = FetchCalculator();
         QFETCH(QStringList, walk);
         WindowRecordGuard record;
         QWidget* window = Open(calculator);
         QCOMPARE(BoxTexts(window, calculator.boxes), calculator.initialTexts);
-        QCOMPARE(Result(window), QString());
+        QCOMPARE(ResultText(window), QString());
         QCOMPARE(Chosen(window, calculator.options), QStringList());
         QCOMPARE(TabWalk(window, static_cast<int>(walk.size())), walk);
         // Walking through the options by Tab chooses none.
         QCOMPARE(Chosen(window, calculator.options), QStringList());
     }
 
-    // Each row: texts whose answer is shown, then texts whose answer would differ from it.
-    void enterOrEscapeInABoxPressesNothing_data() {
-        AddCalculatorColumns();
-        QTest::addColumn<QStringList>("typed");
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<QStringList>("retyped");
-        AddRow(kMonsterBaseExperience)
-            << QStringList{"600", "3"} << "Monster's Base Experience is: 1400"
-            << QStringList{"600", "1"};
-        AddRow(kExperienceAdded) << QStringList{"3"} << kThreePlayers << QStringList{"1"};
-        AddRow(kExperienceLoss) << QStringList{"17,270,791", "19,235,252"} << kAskForDifficulty
-                                << QStringList{"", "19,235,252"};
-        AddRow(kAttackRating) << QStringList{"20", "0"} << "Attack rating is: 52"
-                              << QStringList{"25", "-3"};
-        AddRow(kManaRegeneration) << QStringList{"200", "0"}
-                                  << "Mana Regeneration/second is: 1.612903"
-                                  << QStringList{"186", "0"};
-        AddRow(kMeleeDamage) << QStringList{"50", "3", "5"}
-                             << kMeleePrefix + "50 with this weapon will deal is  4 - 8"
-                             << QStringList{"100", "2", "10"};
-        AddRow(kThrowingDamage) << QStringList{"50", "3", "5"} << kThrowingPrefix + "4 - 8"
-                                << QStringList{"100", "2", "10"};
-    }
+    void enterOrEscapeInABoxPressesNothing_data() { AddEveryCalculator(); }
 
     // No button is the window's default or cancel button; the focused Calculate button takes
-    // Enter.
+    // Enter. The opening texts, typed again, would answer otherwise than the example.
     void enterOrEscapeInABoxPressesNothing() {
-        const Calculator calculator = FetchCalculator();
-        QFETCH(QStringList, typed);
-        QFETCH(QString, shown);
-        QFETCH(QStringList, retyped);
+        const CalculatorCase& calculator = FetchCalculator();
         WindowRecordGuard record;
         QWidget* window = Open(calculator);
-        TypeAll(window, calculator.boxes, typed);
+        Enter(window, calculator, calculator.example);
         PressEnterAndEscapeInEveryBox(window, calculator.boxes);
-        QCOMPARE(Result(window), QString());
-        QCOMPARE(WindowRegistry::Instance().Find(calculator.window.toStdString()), window);
+        QCOMPARE(ResultText(window), QString());
+        QCOMPARE(FindOpenWindow(calculator.window), window);
 
-        QTest::keyClick(Control<QPushButton>(window, calculator.calculate), Qt::Key_Return);
-        QCOMPARE(Result(window), shown);
-        TypeAll(window, calculator.boxes, retyped);
+        QTest::keyClick(Child<QPushButton>(window, calculator.calculate), Qt::Key_Return);
+        QCOMPARE(ResultText(window), calculator.example.shown);
+        TypeAll(window, calculator.boxes, calculator.initialTexts);
         PressEnterAndEscapeInEveryBox(window, calculator.boxes);
-        QCOMPARE(Result(window), shown);
+        QCOMPARE(ResultText(window), calculator.example.shown);
+        QVERIFY(Calculate(window, calculator) != calculator.example.shown);
     }
 
-    // Each row: what the window holds when Close is clicked.
-    void closeClosesThisWindowAlone_data() {
-        AddCalculatorColumns();
-        QTest::addColumn<QStringList>("typed");
-        QTest::addColumn<QString>("choose");
-        AddRow(kMonsterBaseExperience) << QStringList{"100", "2"} << QString();
-        AddRow(kExperienceAdded) << QStringList{"3"} << QString();
-        AddRow(kExperienceLoss) << QStringList{"100", "19,235,252"} << "optHell";
-        AddRow(kAttackRating) << QStringList{"20", "0"} << QString();
-        AddRow(kManaRegeneration) << QStringList{"200", "0"} << QString();
-        AddRow(kMeleeDamage) << QStringList{"100", "2", "10"} << QString();
-        AddRow(kThrowingDamage) << QStringList{"7", "2", "10"} << QString();
-    }
+    void closeClosesThisWindowAlone_data() { AddEveryCalculator(); }
 
-    // The other window is the main menu, or the window that opened this one.
+    // The window holds its example when Close is clicked. The other window is the main menu, or
+    // the window that opened this one.
     void closeClosesThisWindowAlone() {
-        const Calculator calculator = FetchCalculator();
-        QFETCH(QStringList, typed);
-        QFETCH(QString, choose);
+        const CalculatorCase& calculator = FetchCalculator();
         WindowRecordGuard record;
-        const std::string other = calculator.opener.isEmpty() ? std::string(windows::kMainMenu)
-                                                              : calculator.opener.toStdString();
+        const CalculatorCase* opener = Opener(calculator);
+        const std::string_view other = opener ? opener->window : windows::kMainMenu;
         QWidget* otherWindow = OpenWindow(other);
         QWidget* window = Open(calculator);
-        TypeAll(window, calculator.boxes, typed);
-        if (!choose.isEmpty()) {
-            Click(window, choose);
-        }
-        Calculate(window, calculator.calculate);
+        Enter(window, calculator, calculator.example);
+        Calculate(window, calculator);
         Click(window, calculator.close);
         WindowRecordGuard::Settle();
-        QVERIFY(!WindowRegistry::Instance().Find(calculator.window.toStdString()));
-        QCOMPARE(WindowRegistry::Instance().Find(other), otherWindow);
+        QVERIFY(!FindOpenWindow(calculator.window));
+        QCOMPARE(FindOpenWindow(other), otherWindow);
         QVERIFY(otherWindow->isVisible());
         QCOMPARE(WindowRegistry::Instance().OpenCount(), std::size_t{1});
         // Opened again, it starts from its initial texts.
         QWidget* again = Open(calculator);
         QCOMPARE(BoxTexts(again, calculator.boxes), calculator.initialTexts);
-        QCOMPARE(Result(again), QString());
+        QCOMPARE(ResultText(again), QString());
         QCOMPARE(Chosen(again, calculator.options), QStringList());
         QCOMPARE(record.beeps, 0);
     }
 
-    // Each row: the prompt of each box, the buttons named by their captions, and texts whose
-    // sentence becomes the result label's name.
+    // Each row: the prompt of each box, and the captions that name Calculate, Close and the
+    // button that opens another window, if any. The example's sentence becomes the result
+    // label's name.
     void assistiveTechnologyNamesTheBoxesByTheirPrompts_data() {
-        AddCalculatorColumns();
+        AddCalculatorColumn();
         QTest::addColumn<QStringList>("prompts");
-        QTest::addColumn<QStringList>("buttons");
         QTest::addColumn<QStringList>("captions");
-        QTest::addColumn<QStringList>("typed");
-        QTest::addColumn<QString>("shown");
+        const QStringList calculateAndClose{"Calculate", "Close"};
         AddRow(kMonsterBaseExperience)
             << QStringList{"Please Enter Monster's Base Experience",
                            "Please Enter The Number of Players in Your Game"}
-            << QStringList{"cmdCalculate", "cmdClose"} << QStringList{"Calculate", "Close"}
-            << QStringList{"100", "1"} << "Monster's Base Experience is: 100";
+            << calculateAndClose;
         AddRow(kExperienceAdded) << QStringList{"Please Enter The Number of Players in The Game"}
-                                 << QStringList{"cmdGo", "cmdStop"}
-                                 << QStringList{"Calculate", "Close"} << QStringList{"3"}
-                                 << kThreePlayers;
+                                 << calculateAndClose;
         AddRow(kExperienceLoss)
             << QStringList{"Please Enter Your Character Level's Starting Experience. (Ex: Level "
                            "40 character start at 17,270,791",
                            "Please Enter The Experience For The Next Level. (Ex: Level 41 is "
                            "19,235,252)"}
-            << QStringList{"cmdCalculate", "cmdExit"} << QStringList{"Calculate My Loss", "Close"}
-            << QStringList{"17,270,791", "19,235,252"} << kAskForDifficulty;
+            << QStringList{"Calculate My Loss", "Close"};
         AddRow(kAttackRating) << QStringList{"Please Enter The Dexterity of Your Character",
                                              "Please Enter any Item You Have Equipped that adds "
                                              "to Attack Rating. (Leave as 0 if no items are "
                                              "equipped"}
-                              << QStringList() << QStringList() << QStringList{"25", "-3"}
-                              << "Attack rating is: 69";
+                              << calculateAndClose;
         AddRow(kManaRegeneration) << QStringList{"Please Enter Your Maximum Amount of Mana",
                                                  "If you have items equipped that adds to Mana, "
                                                  "enter it here. Otherwise, leave as 0"}
-                                  << QStringList() << QStringList() << QStringList{"124", "50"}
-                                  << "Mana Regeneration/second is: 1.5";
+                                  << calculateAndClose;
         AddRow(kMeleeDamage) << QStringList{"Please Enter Your Strength",
                                             "Please Enter Weapon Minimum Damage",
                                             "Please Enter Weapon Maximum Damage"}
-                             << QStringList{"Command1"} << QStringList{"Throwing Weapons"}
-                             << QStringList{"50", "3", "5"}
-                             << kMeleePrefix + "50 with this weapon will deal is  4 - 8";
+                             << QStringList{"Calculate", "Close", "Throwing Weapons"};
         AddRow(kThrowingDamage) << QStringList{"Please Enter Your Dexterity",
                                                "Please Enter Weapon Minimum Damage",
                                                "Please Enter Weapon Maximum Damage"}
-                                << QStringList() << QStringList() << QStringList{"50", "3", "5"}
-                                << kThrowingPrefix + "4 - 8";
+                                << calculateAndClose;
     }
 
     void assistiveTechnologyNamesTheBoxesByTheirPrompts() {
-        const Calculator calculator = FetchCalculator();
+        const CalculatorCase& calculator = FetchCalculator();
         QFETCH(QStringList, prompts);
-        QFETCH(QStringList, buttons);
         QFETCH(QStringList, captions);
-        QFETCH(QStringList, typed);
-        QFETCH(QString, shown);
         WindowRecordGuard record;
         QWidget* window = Open(calculator);
         QStringList names;
         for (const QString& box : calculator.boxes) {
-            QWidget* edit = Control<QLineEdit>(window, box);
+            QWidget* edit = Child<QLineEdit>(window, box);
             names << AccessibleName(edit);
             QCOMPARE(Accessible(edit)->role(), QAccessible::EditableText);
         }
         QCOMPARE(names, prompts);
         names.clear();
+        QStringList buttons{calculator.calculate, calculator.close};
+        if (!calculator.opens.button.isEmpty()) {
+            buttons << calculator.opens.button;
+        }
         for (const QString& button : buttons) {
-            names << AccessibleName(Control<QPushButton>(window, button));
+            names << AccessibleName(Child<QPushButton>(window, button));
         }
         QCOMPARE(names, captions);
 
-        QLabel* result = Control<QLabel>(window, QStringLiteral("lblResult"));
+        QLabel* result = Child<QLabel>(window, QStringLiteral("lblResult"));
         QCOMPARE(AccessibleDescription(result), QStringLiteral("Result"));
-        TypeAll(window, calculator.boxes, typed);
-        Calculate(window, calculator.calculate);
-        QCOMPARE(AccessibleName(result), shown);
+        Enter(window, calculator, calculator.example);
+        Calculate(window, calculator);
+        QCOMPARE(AccessibleName(result), calculator.example.shown);
     }
 
-    // Each row: texts that differ from the opening ones in a way the shown text reveals.
-    void textSetByAssistiveTechnologyIsRead_data() {
-        AddCalculatorColumns();
-        QTest::addColumn<QStringList>("texts");
-        QTest::addColumn<QString>("shown");
-        AddRow(kMonsterBaseExperience)
-            << QStringList{"1000", "8"} << "Monster's Base Experience is: 5666";
-        AddRow(kExperienceAdded) << QStringList{"3"} << kThreePlayers;
-        AddRow(kExperienceLoss) << QStringList{"17,270,791", "abc"} << kError;
-        AddRow(kAttackRating) << QStringList{"100", "50"} << "Attack rating is: 422";
-        AddRow(kManaRegeneration) << QStringList{"200", "100"}
-                                  << "Mana Regeneration/second is: 3.22580647468567";
-        AddRow(kMeleeDamage) << QStringList{"50", "3", "5"}
-                             << kMeleePrefix + "50 with this weapon will deal is  4 - 8";
-        AddRow(kThrowingDamage) << QStringList{"50", "3", "5"} << kThrowingPrefix + "4 - 8";
-    }
+    void textSetByAssistiveTechnologyIsRead_data() { AddEveryCalculator(); }
 
-    // A screen reader sets the text as setText does, and presses through the accessibility
-    // layer; the calculation reads the boxes all the same.
+    // A screen reader sets the text as setText does, selects an option as setChecked does, and
+    // presses through the accessibility layer; the calculation reads the boxes all the same. Each
+    // example differs from the opening texts in a way its sentence reveals.
     void textSetByAssistiveTechnologyIsRead() {
-        const Calculator calculator = FetchCalculator();
-        QFETCH(QStringList, texts);
-        QFETCH(QString, shown);
+        const CalculatorCase& calculator = FetchCalculator();
+        const Example& example = calculator.example;
         WindowRecordGuard record;
-        RequireOneTextPerBox(calculator.boxes, texts);
+        RequireOneTextPerBox(calculator.boxes, example.typed);
         QWidget* window = Open(calculator);
+        QVERIFY(example.typed != calculator.initialTexts);
         for (qsizetype i = 0; i < calculator.boxes.size(); ++i) {
-            Control<QLineEdit>(window, calculator.boxes[i])->setText(texts[i]);
+            Child<QLineEdit>(window, calculator.boxes[i])->setText(example.typed[i]);
+        }
+        if (!example.choose.isEmpty()) {
+            Child<QRadioButton>(window, example.choose)->setChecked(true);
         }
         QAccessibleInterface* calculate =
-            Accessible(Control<QPushButton>(window, calculator.calculate));
+            Accessible(Child<QPushButton>(window, calculator.calculate));
         // The press animates the click, so the answer comes later.
         calculate->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QTRY_COMPARE(Result(window), shown);
+        QTRY_COMPARE(ResultText(window), example.shown);
     }
 };
 

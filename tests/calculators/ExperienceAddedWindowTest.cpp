@@ -1,7 +1,6 @@
 // The experience added window: a count outside 1 to 8 leaves the result label exactly as the
 // previous click left it, while any other click replaces it.
 
-#include "shell/WindowNames.h"
 #include "support/CalculatorTesting.h"
 
 #include <QApplication>
@@ -13,8 +12,8 @@ using namespace grimhollow::testing;
 namespace {
 
 QString CalculateWith(QWidget* window, const QString& count) {
-    Type(window, "lblX", count);
-    return Calculate(window, "cmdGo");
+    Type(window, kExperienceAdded.boxes.first(), count);
+    return Calculate(window, kExperienceAdded);
 }
 
 } // namespace
@@ -47,11 +46,11 @@ private slots:
         QFETCH(QString, second);
         QFETCH(QString, secondShown);
         WindowRecordGuard record;
-        QWidget* window = OpenWindow(windows::kExperienceAdded);
+        QWidget* window = Open(kExperienceAdded);
         QCOMPARE(CalculateWith(window, first), firstShown);
         QCOMPARE(CalculateWith(window, second), secondShown);
         // The handler never writes the box.
-        QCOMPARE(BoxText(window, "lblX"), second);
+        QCOMPARE(BoxText(window, kExperienceAdded.boxes.first()), second);
         QCOMPARE(record.beeps, 0);
     }
 };

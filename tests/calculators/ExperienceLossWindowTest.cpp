@@ -1,7 +1,6 @@
 // The experience loss window: the difficulty choice and its request, what Qt does when an
 // option button gets the keyboard focus, and the address line over a prompt.
 
-#include "shell/WindowNames.h"
 #include "support/CalculatorTesting.h"
 
 #include <QApplication>
@@ -19,7 +18,7 @@ const QString kNightmareLoss = QStringLiteral("Your Loss is Equal to: 98223");
 const QString kHellLoss = QStringLiteral("Your Loss is Equal to: 196446");
 
 QWidget* OpenCalculator() {
-    return OpenWindow(windows::kExperienceLoss);
+    return Open(kExperienceLoss);
 }
 
 bool Chosen(QWidget* window, const char* option) {
@@ -42,10 +41,10 @@ private slots:
         WindowRecordGuard record;
         QWidget* window = OpenCalculator();
         Click(window, "optHell");
-        QCOMPARE(Calculate(window), kHellLoss);
+        QCOMPARE(Calculate(window, kExperienceLoss), kHellLoss);
         Click(window, "optNightmare");
         QVERIFY(!Chosen(window, "optHell"));
-        QCOMPARE(Calculate(window), kNightmareLoss);
+        QCOMPARE(Calculate(window, kExperienceLoss), kNightmareLoss);
         // Clicking the chosen option again keeps it: nothing clears both.
         Click(window, "optNightmare");
         QVERIFY(Chosen(window, "optNightmare"));
@@ -56,9 +55,9 @@ private slots:
     void theRequestGivesWayOnceADifficultyIsChosen() {
         WindowRecordGuard record;
         QWidget* window = OpenCalculator();
-        QCOMPARE(Calculate(window), kAskForDifficulty);
+        QCOMPARE(Calculate(window, kExperienceLoss), kAskForDifficulty);
         Click(window, "optNightmare");
-        QCOMPARE(Calculate(window), kNightmareLoss);
+        QCOMPARE(Calculate(window, kExperienceLoss), kNightmareLoss);
     }
 
     // Qt's own keyboard rules for an exclusive group: focus alone never chooses; Space does;
@@ -85,7 +84,7 @@ private slots:
 
         QCOMPARE(TabWalk(window, 7), QStringList({"optHell", "lblY", "lblX", "cmdExit",
                                                   "cmdCalculate", "optHell", "lblY"}));
-        QCOMPARE(Calculate(window), kHellLoss);
+        QCOMPARE(Calculate(window, kExperienceLoss), kHellLoss);
     }
 
     void theAddressLineCoversThePromptsCorner() {
@@ -114,10 +113,10 @@ private slots:
         WindowRecordGuard record;
         QWidget* window = OpenCalculator();
         Child<QRadioButton>(window, "optHell")->setChecked(true);
-        QCOMPARE(Calculate(window), kHellLoss);
+        QCOMPARE(Calculate(window, kExperienceLoss), kHellLoss);
         Child<QRadioButton>(window, "optNightmare")->setChecked(true);
         QVERIFY(!Chosen(window, "optHell"));
-        QCOMPARE(Calculate(window), kNightmareLoss);
+        QCOMPARE(Calculate(window, kExperienceLoss), kNightmareLoss);
     }
 };
 

@@ -1,7 +1,6 @@
 // The melee damage window: the throwing damage window it opens, once, and which outlives it,
 // and the caption of the button that opens it.
 
-#include "shell/WindowNames.h"
 #include "support/CalculatorTesting.h"
 
 #include <QApplication>
@@ -15,11 +14,11 @@ using namespace grimhollow::testing;
 namespace {
 
 QWidget* OpenMelee() {
-    return OpenWindow(windows::kMeleeDamage);
+    return Open(kMeleeDamage);
 }
 
 QWidget* Throwing() {
-    return WindowRegistry::Instance().Find(windows::kThrowingDamage);
+    return FindOpenWindow(kMeleeDamage.opens.window);
 }
 
 } // namespace
@@ -36,34 +35,34 @@ private slots:
         Type(melee, "txtX", "100");
         Type(melee, "txtY", "2");
         Type(melee, "txtZ", "10");
-        const QString answer = Calculate(melee);
-        Click(melee, "Command1");
+        const QString answer = Calculate(melee, kMeleeDamage);
+        Click(melee, kMeleeDamage.opens.button);
         QWidget* throwing = Throwing();
         QVERIFY(throwing);
         QVERIFY(throwing->isVisible());
         QVERIFY(throwing != melee);
         Type(throwing, "txtX", "7");
         // A second click shows that same window with what it holds.
-        Click(melee, "Command1");
+        Click(melee, kMeleeDamage.opens.button);
         QCOMPARE(Throwing(), throwing);
         QCOMPARE(BoxText(throwing, "txtX"), QStringLiteral("7"));
         QCOMPARE(WindowRegistry::Instance().OpenCount(), std::size_t{2});
         // The melee window is left as it was.
         QVERIFY(melee->isVisible());
         QCOMPARE(BoxText(melee, "txtX"), QStringLiteral("100"));
-        QCOMPARE(Result(melee), answer);
+        QCOMPARE(ResultText(melee), answer);
         QCOMPARE(record.beeps, 0);
     }
 
     void theThrowingWindowOutlivesItsOpener() {
         WindowRecordGuard record;
         QWidget* melee = OpenMelee();
-        Click(melee, "Command1");
+        Click(melee, kMeleeDamage.opens.button);
         QWidget* throwing = Throwing();
         Type(throwing, "txtX", "7");
-        Click(melee, "cmdClose");
+        Click(melee, kMeleeDamage.close);
         WindowRecordGuard::Settle();
-        QVERIFY(!WindowRegistry::Instance().Find(windows::kMeleeDamage));
+        QVERIFY(!FindOpenWindow(kMeleeDamage.window));
         QCOMPARE(Throwing(), throwing);
         QVERIFY(throwing->isVisible());
         QCOMPARE(BoxText(throwing, "txtX"), QStringLiteral("7"));
@@ -73,7 +72,7 @@ private slots:
     // The button is narrower than its caption: the caption wraps at the blank, none of it clipped.
     void theThrowingWeaponsCaptionShowsWhole() {
         WindowRecordGuard record;
-        auto* button = Child<QPushButton>(OpenMelee(), "Command1");
+        auto* button = Child<QPushButton>(OpenMelee(), kMeleeDamage.opens.button);
         const QStringList lines = button->text().split(u'\n');
         QCOMPARE(lines.join(u' '), QStringLiteral("Throwing Weapons"));
         const QFontMetrics metrics(button->font());

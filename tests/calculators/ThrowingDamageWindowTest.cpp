@@ -1,6 +1,5 @@
 // The throwing damage window, opened as the program opens it: from the melee damage window.
 
-#include "shell/WindowNames.h"
 #include "support/CalculatorTesting.h"
 
 #include <QApplication>
@@ -8,14 +7,6 @@
 
 using namespace grimhollow;
 using namespace grimhollow::testing;
-
-namespace {
-
-QWidget* OpenThrowing(QWidget* melee) {
-    return OpenFrom(melee, "Command1", windows::kThrowingDamage);
-}
-
-} // namespace
 
 class ThrowingDamageWindowTest : public QObject {
     Q_OBJECT
@@ -26,19 +17,19 @@ private slots:
     // Calculate has the focus when the window opens.
     void theKeyboardCalculatesBeforeAnythingIsTyped() {
         WindowRecordGuard record;
-        QWidget* window = OpenThrowing(OpenWindow(windows::kMeleeDamage));
+        QWidget* window = Open(kThrowingDamage);
         QTest::keyClick(window->focusWidget(), Qt::Key_Space);
-        QCOMPARE(Result(window), kError);
+        QCOMPARE(ResultText(window), kError);
         QCOMPARE(record.beeps, 0);
     }
 
     void closeLeavesWhatTheMeleeWindowHolds() {
         WindowRecordGuard record;
-        QWidget* melee = OpenWindow(windows::kMeleeDamage);
+        QWidget* melee = Open(kMeleeDamage);
         Type(melee, "txtX", "100");
-        QWidget* window = OpenThrowing(melee);
+        QWidget* window = OpenFrom(melee, kMeleeDamage.opens.button, kThrowingDamage.window);
         Type(window, "txtX", "7");
-        Click(window, "cmdClose");
+        Click(window, kThrowingDamage.close);
         WindowRecordGuard::Settle();
         QCOMPARE(BoxText(melee, "txtX"), QStringLiteral("100"));
     }

@@ -5,6 +5,7 @@
 #include "cube/CubeWindows.h"
 #include "shell/ShellWindows.h"
 #include "shell/WindowNames.h"
+#include "support/WindowInspection.h"
 #include "support/WindowTesting.h"
 
 #include <QAccessible>
@@ -13,13 +14,17 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTest>
 #include <map>
 #include <utility>
 
 using namespace grimhollow;
+using grimhollow::testing::Accessible;
 using grimhollow::testing::Child;
+using grimhollow::testing::FindOpenWindow;
+using grimhollow::testing::IsCentredOnScreen;
+using grimhollow::testing::ResultText;
+using grimhollow::testing::TabWalk;
 using grimhollow::testing::WindowRecordGuard;
 
 namespace {
@@ -43,10 +48,6 @@ QWidget* OpenCube() {
 
 QRadioButton* Option(QWidget* window, const QString& name) {
     return Child<QRadioButton>(window, name.toLatin1().constData());
-}
-
-QAccessibleInterface* Accessible(QWidget* widget) {
-    return QAccessible::queryAccessibleInterface(widget);
 }
 
 // A screen reader's toggle selects as setChecked does: toggled fires, clicked does not.
@@ -83,24 +84,9 @@ QStringList Selected(QWidget* window) {
     return selected;
 }
 
-QString Result(QWidget* window) {
-    return Child<QLabel>(window, "lblResult")->text();
-}
-
 QString WhatWillIGet(QWidget* window) {
     QTest::mouseClick(Child<QPushButton>(window, "cmdCalculate"), Qt::LeftButton);
-    return Result(window);
-}
-
-// The focus chain as Tab (or Shift+Tab) walks it from the current focus.
-QStringList TabWalk(QWidget* window, int steps, Qt::KeyboardModifiers modifiers = {}) {
-    QStringList walk;
-    for (int i = 0; i < steps; ++i) {
-        QWidget* focus = window->focusWidget();
-        walk << (focus ? focus->objectName() : QStringLiteral("<none>"));
-        QTest::keyClick(focus ? focus : window, Qt::Key_Tab, modifiers);
-    }
-    return walk;
+    return ResultText(window);
 }
 
 } // namespace
@@ -128,12 +114,7 @@ private slots:
         const Qt::WindowFlags flags = window->windowFlags();
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        // Centred as the program places it, before the window system adds its frame.
-        const QPoint offCentre = window->frameGeometry().center() - screen.center();
-        const QSize frame = window->frameGeometry().size() - window->size();
-        QVERIFY(qAbs(offCentre.x()) <= frame.width() / 2 + 1);
-        QVERIFY(qAbs(offCentre.y()) <= frame.height() / 2 + 1);
+        QVERIFY(IsCentredOnScreen(window));
     }
 
     void opensWithNothingChosen() {
@@ -144,7 +125,7 @@ private slots:
         }
         QVERIFY(Child<QFrame>(window, "Frame2")->isEnabled());
         QVERIFY(Child<QFrame>(window, "Frame3")->isEnabled());
-        QCOMPARE(Result(window), QString());
+        QCOMPARE(ResultText(window), QString());
         QCOMPARE(window->focusWidget()->objectName(), QStringLiteral("opt3Rings"));
         QCOMPARE(WhatWillIGet(window), QString());
         // Partners alone make no formula: the result box stays as it was.
@@ -267,7 +248,7 @@ private slots:
             QCOMPARE(Child<QFrame>(window, "Frame3")->isEnabled(), frame3);
             // Disabled or not, the partner keeps its selection, and the answer stays.
             QVERIFY(Option(window, "opt2Daggers")->isChecked());
-            QCOMPARE(Result(window), answer);
+            QCOMPARE(ResultText(window), answer);
             Choose(window, first, way);
         }
     }
@@ -281,7 +262,7 @@ private slots:
         QRadioButton* daggers = Option(window, "opt2Daggers");
         QVERIFY(!daggers->isEnabled());
         QVERIFY(daggers->isChecked());
-        QCOMPARE(Result(window), QStringLiteral("Throwing Axe"));
+        QCOMPARE(ResultText(window), QStringLiteral("Throwing Axe"));
         QCOMPARE(WhatWillIGet(window), QStringLiteral("Nothing"));
         Choose(window, "opt1Axe");
         QVERIFY(daggers->isEnabled());
@@ -334,7 +315,7 @@ private slots:
         WindowRecordGuard record;
         QWidget* window = OpenCube();
         ChooseAll(window, choices);
-        QCOMPARE(Result(window), QString());
+        QCOMPARE(ResultText(window), QString());
         QCOMPARE(WhatWillIGet(window), shown);
     }
 
@@ -453,14 +434,14 @@ private slots:
         WindowRecordGuard record;
         QWidget* menu = OpenWindow(windows::kMainMenu);
         QTest::mouseClick(Child<QPushButton>(menu, "Command6"), Qt::LeftButton);
-        QWidget* window = WindowRegistry::Instance().Find(windows::kHoradricCube);
+        QWidget* window = FindOpenWindow(windows::kHoradricCube);
         QVERIFY(window && window->isVisible());
         ChooseAll(window, {"optWirt", "optTome"});
         WhatWillIGet(window);
         QTest::mouseClick(Child<QPushButton>(menu, "Command6"), Qt::LeftButton);
-        QCOMPARE(WindowRegistry::Instance().Find(windows::kHoradricCube), window);
+        QCOMPARE(FindOpenWindow(windows::kHoradricCube), window);
         QCOMPARE(Selected(window), QStringList({"optWirt", "optTome"}));
-        QCOMPARE(Result(window), QStringLiteral("Secret Cow Level"));
+        QCOMPARE(ResultText(window), QStringLiteral("Secret Cow Level"));
         QVERIFY(!Option(window, "opt3Mana")->isEnabled());
     }
 
@@ -483,13 +464,13 @@ private slots:
             window->close();
         }
         WindowRecordGuard::Settle();
-        QVERIFY(!WindowRegistry::Instance().Find(windows::kHoradricCube));
+        QVERIFY(!FindOpenWindow(windows::kHoradricCube));
         QVERIFY(menu->isVisible());
         QCOMPARE(record.programEnds, 0);
         window = OpenCube();
         QCOMPARE(Selected(window), QStringList());
         QVERIFY(Option(window, "opt1Sword")->isEnabled());
-        QCOMPARE(Result(window), QString());
+        QCOMPARE(ResultText(window), QString());
         QCOMPARE(record.beeps, 0);
     }
 

@@ -6,6 +6,7 @@
 #include "shell/ShellWindows.h"
 #include "shell/SplashWindow.h"
 #include "shell/WindowNames.h"
+#include "support/WindowInspection.h"
 #include "support/WindowTesting.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 
 using namespace grimhollow;
 using grimhollow::testing::Child;
+using grimhollow::testing::FindOpenWindow;
 using grimhollow::testing::WindowRecordGuard;
 
 namespace {
@@ -23,7 +25,7 @@ namespace {
 class StubWindow : public ProgramWindow {
 public:
     explicit StubWindow(std::string_view name, Border border = Border::FixedSingle)
-        : ProgramWindow({name, "Grimhollow Data Base", 6030, 7350, border, true}) {
+        : ProgramWindow({name, kProgramTitle, 6030, 7350, border, true}) {
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("txtX"));
     }
@@ -44,12 +46,8 @@ void Click(QWidget* window, const char* button) {
     WindowRecordGuard::Settle();
 }
 
-QWidget* Open(std::string_view name) {
-    return WindowRegistry::Instance().Find(name);
-}
-
 SplashWindow* OpeningSplash() {
-    return static_cast<SplashWindow*>(Open(windows::kOpeningSplash));
+    return static_cast<SplashWindow*>(FindOpenWindow(windows::kOpeningSplash));
 }
 
 } // namespace
@@ -80,8 +78,8 @@ private slots:
         splash->Timer1Tick();
         QVERIFY(!timer->isActive());
         WindowRecordGuard::Settle();
-        QVERIFY(Open(windows::kWelcome));
-        QVERIFY(!Open(windows::kOpeningSplash));
+        QVERIFY(FindOpenWindow(windows::kWelcome));
+        QVERIFY(!FindOpenWindow(windows::kOpeningSplash));
         QCOMPARE(record.beeps, 1);
         QCOMPARE(record.programEnds, 0);
         QCOMPARE(WindowRegistry::Instance().OpenCount(), std::size_t{1});
@@ -91,17 +89,17 @@ private slots:
         WindowRecordGuard record;
         OpenWindow(windows::kOpeningSplash);
         OpeningSplash()->Timer1()->setInterval(1);
-        QTRY_VERIFY(Open(windows::kWelcome));
+        QTRY_VERIFY(FindOpenWindow(windows::kWelcome));
         WindowRecordGuard::Settle();
-        QVERIFY(!Open(windows::kOpeningSplash));
+        QVERIFY(!FindOpenWindow(windows::kOpeningSplash));
         QCOMPARE(record.beeps, 1);
     }
 
     void startOpensTheMainMenuWithoutABeep() {
         WindowRecordGuard record;
         Click(OpenWindow(windows::kWelcome), "Command1");
-        QVERIFY(Open(windows::kMainMenu));
-        QVERIFY(!Open(windows::kWelcome));
+        QVERIFY(FindOpenWindow(windows::kMainMenu));
+        QVERIFY(!FindOpenWindow(windows::kWelcome));
         QCOMPARE(record.beeps, 0);
         QCOMPARE(record.programEnds, 0);
     }
@@ -121,11 +119,11 @@ private slots:
         QWidget* own = OpenWindow(window.toStdString());
         Click(own, button.toLatin1().constData());
         QCOMPARE(record.beeps, 1);
-        QVERIFY(Open(windows::kClosingSplash));
-        QVERIFY(!Open(window.toStdString()));
+        QVERIFY(FindOpenWindow(windows::kClosingSplash));
+        QVERIFY(!FindOpenWindow(window.toStdString()));
         QCOMPARE(record.programEnds, 0);
 
-        static_cast<SplashWindow*>(Open(windows::kClosingSplash))->Timer1Tick();
+        static_cast<SplashWindow*>(FindOpenWindow(windows::kClosingSplash))->Timer1Tick();
         QCOMPARE(record.programEnds, 1);
         QCOMPARE(WindowRegistry::Instance().OpenCount(), std::size_t{0});
         QCOMPARE(record.beeps, 1);
@@ -137,14 +135,15 @@ private slots:
         Click(menu, "Command1");
         Click(menu, "Command2");
         Click(menu, "Command3");
-        QWidget* monster = Open(windows::kMonsterBaseExperience);
-        QVERIFY(monster && Open(windows::kAttackRating) && Open(windows::kManaRegeneration));
+        QWidget* monster = FindOpenWindow(windows::kMonsterBaseExperience);
+        QVERIFY(monster && FindOpenWindow(windows::kAttackRating) &&
+                FindOpenWindow(windows::kManaRegeneration));
         Click(menu, "Command7");
-        QVERIFY(!Open(windows::kMainMenu));
+        QVERIFY(!FindOpenWindow(windows::kMainMenu));
         QVERIFY(monster->isVisible());
         QCOMPARE(WindowRegistry::Instance().OpenCount(), std::size_t{4});
 
-        static_cast<SplashWindow*>(Open(windows::kClosingSplash))->Timer1Tick();
+        static_cast<SplashWindow*>(FindOpenWindow(windows::kClosingSplash))->Timer1Tick();
         QCOMPARE(record.programEnds, 1);
         QVERIFY(!monster->isVisible());
         QCOMPARE(WindowRegistry::Instance().OpenCount(), std::size_t{0});
@@ -154,10 +153,10 @@ private slots:
         WindowRecordGuard record;
         QWidget* menu = OpenWindow(windows::kMainMenu);
         Click(menu, "Command1");
-        QWidget* first = Open(windows::kMonsterBaseExperience);
+        QWidget* first = FindOpenWindow(windows::kMonsterBaseExperience);
         Child<QLineEdit>(first, "txtX")->setText(QStringLiteral("100"));
         Click(menu, "Command1");
-        QCOMPARE(Open(windows::kMonsterBaseExperience), first);
+        QCOMPARE(FindOpenWindow(windows::kMonsterBaseExperience), first);
         QCOMPARE(Child<QLineEdit>(first, "txtX")->text(), QStringLiteral("100"));
         QCOMPARE(WindowRegistry::Instance().OpenCount(), std::size_t{2});
     }
@@ -166,12 +165,12 @@ private slots:
         WindowRecordGuard record;
         QWidget* menu = OpenWindow(windows::kMainMenu);
         Click(menu, "Command1");
-        Child<QLineEdit>(Open(windows::kMonsterBaseExperience), "txtX")->setText("7");
-        CloseWindow(Open(windows::kMonsterBaseExperience));
+        Child<QLineEdit>(FindOpenWindow(windows::kMonsterBaseExperience), "txtX")->setText("7");
+        CloseWindow(FindOpenWindow(windows::kMonsterBaseExperience));
         WindowRecordGuard::Settle();
-        QVERIFY(!Open(windows::kMonsterBaseExperience));
+        QVERIFY(!FindOpenWindow(windows::kMonsterBaseExperience));
         Click(menu, "Command1");
-        QCOMPARE(Child<QLineEdit>(Open(windows::kMonsterBaseExperience), "txtX")->text(),
+        QCOMPARE(Child<QLineEdit>(FindOpenWindow(windows::kMonsterBaseExperience), "txtX")->text(),
                  QString());
         QCOMPARE(record.programEnds, 0);
     }
@@ -211,11 +210,11 @@ private slots:
         for (const QString& name : opened) {
             OpenWindow(name.toStdString());
         }
-        QVERIFY(Open(closed.toStdString())->close());
+        QVERIFY(FindOpenWindow(closed.toStdString())->close());
         WindowRecordGuard::Settle();
         QCOMPARE(record.programEnds, programEnds);
         QCOMPARE(record.beeps, 0);
-        QVERIFY(!Open(windows::kClosingSplash));
+        QVERIFY(!FindOpenWindow(windows::kClosingSplash));
     }
 
     void lastCalculatorClosingEndsTheProgramAfterTheMenuWentFirst() {
@@ -225,9 +224,9 @@ private slots:
         Click(menu, "Command6");
         menu->close();
         WindowRecordGuard::Settle();
-        CloseWindow(Open(windows::kMonsterBaseExperience));
+        CloseWindow(FindOpenWindow(windows::kMonsterBaseExperience));
         QCOMPARE(record.programEnds, 0);
-        CloseWindow(Open(windows::kHoradricCube));
+        CloseWindow(FindOpenWindow(windows::kHoradricCube));
         QCOMPARE(record.programEnds, 1);
     }
 

@@ -3,8 +3,10 @@
 
 #include "shell/ShellWindows.h"
 
+#include "shell/ControlTable.h"
 #include "shell/SharedLook.h"
 #include "shell/WindowNames.h"
+#include "support/WindowInspection.h"
 #include "support/WindowTesting.h"
 
 #include <QAccessible>
@@ -15,35 +17,14 @@
 #include <QTest>
 
 using namespace grimhollow;
+using grimhollow::testing::Accessible;
+using grimhollow::testing::AccessibleDescription;
+using grimhollow::testing::AccessibleName;
 using grimhollow::testing::Child;
+using grimhollow::testing::FindOpenWindow;
+using grimhollow::testing::IsCentredOnScreen;
+using grimhollow::testing::TabWalk;
 using grimhollow::testing::WindowRecordGuard;
-
-namespace {
-
-QWidget* Open(std::string_view name) {
-    return WindowRegistry::Instance().Find(name);
-}
-
-QString Name(QWidget* widget) {
-    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
-}
-
-QString Description(QWidget* widget) {
-    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
-}
-
-// The focus chain as Tab walks it, from the window's focus widget.
-QStringList TabWalk(QWidget* window, int steps) {
-    QStringList walk;
-    for (int i = 0; i < steps; ++i) {
-        QWidget* focus = window->focusWidget();
-        walk << (focus ? focus->objectName() : QStringLiteral("<none>"));
-        QTest::keyClick(focus ? focus : window, Qt::Key_Tab);
-    }
-    return walk;
-}
-
-} // namespace
 
 class ShellWindowsTest : public QObject {
     Q_OBJECT
@@ -62,9 +43,9 @@ private slots:
         // Splash windows draw a 3-pixel dialog frame around their 492 x 283 client area.
         QTest::newRow("opening splash") << "frmSplash" << QSize(498, 289) << false << "";
         QTest::newRow("closing splash") << "frmSplash1" << QSize(498, 289) << false << "";
-        QTest::newRow("welcome") << "StartUp" << QSize(402, 488) << true << "Grimhollow Data Base";
-        QTest::newRow("main menu")
-            << "MainPage" << QSize(401, 490) << true << "Grimhollow Data Base";
+        const QString title = ToQString(kProgramTitle);
+        QTest::newRow("welcome") << "StartUp" << QSize(402, 488) << true << title;
+        QTest::newRow("main menu") << "MainPage" << QSize(401, 490) << true << title;
     }
 
     void windowKinds() {
@@ -95,12 +76,7 @@ private slots:
                  screen.topLeft() + QPoint(147, 120));
         for (std::string_view name :
              {windows::kClosingSplash, windows::kWelcome, windows::kMainMenu}) {
-            QWidget* w = OpenWindow(name);
-            // Centred as the program asks for it: before the window manager adds its frame.
-            const QPoint offCentre = w->frameGeometry().center() - screen.center();
-            const QSize frame = w->frameGeometry().size() - w->size();
-            QVERIFY(qAbs(offCentre.x()) <= frame.width() / 2 + 1);
-            QVERIFY(qAbs(offCentre.y()) <= frame.height() / 2 + 1);
+            QVERIFY2(IsCentredOnScreen(OpenWindow(name)), std::string(name).c_str());
         }
     }
 
@@ -110,7 +86,8 @@ private slots:
                  QStringLiteral("Tarnwick Presents"));
         QLabel* thanks = Child<QLabel>(OpenWindow(windows::kClosingSplash), "lblCompanyProduct");
         QCOMPARE(thanks->text(), QStringLiteral("Thanks For Using"));
-        QVERIFY(!Child<QLabel>(Open(windows::kOpeningSplash), "imgLogo")->pixmap().isNull());
+        QVERIFY(
+            !Child<QLabel>(FindOpenWindow(windows::kOpeningSplash), "imgLogo")->pixmap().isNull());
     }
 
     // The pictures and the decorative face come from the program itself, not the desktop.
@@ -156,8 +133,8 @@ private slots:
         }
         QTest::keyClick(welcome->focusWidget(), Qt::Key(key));
         WindowRecordGuard::Settle();
-        QVERIFY(Open(opens.toStdString()));
-        QVERIFY(!Open(windows::kWelcome));
+        QVERIFY(FindOpenWindow(opens.toStdString()));
+        QVERIFY(!FindOpenWindow(windows::kWelcome));
         QCOMPARE(record.beeps, beeps);
     }
 
@@ -198,24 +175,24 @@ private slots:
         };
         for (const auto& [button, entry] : entries) {
             QPushButton* go = Child<QPushButton>(menu, button);
-            QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(go);
+            QAccessibleInterface* a11y = Accessible(go);
             QCOMPARE(a11y->role(), QAccessible::Button);
-            QCOMPARE(Name(go), QStringLiteral("GO!"));
-            QCOMPARE(Description(go), QString::fromUtf8(entry));
+            QCOMPARE(AccessibleName(go), QStringLiteral("GO!"));
+            QCOMPARE(AccessibleDescription(go), QString::fromUtf8(entry));
             QVERIFY(a11y->state().focusable);
         }
-        QCOMPARE(Name(Child<QPushButton>(menu, "Command7")), QStringLiteral("EXIT"));
+        QCOMPARE(AccessibleName(Child<QPushButton>(menu, "Command7")), QStringLiteral("EXIT"));
         QLabel* entry = Child<QLabel>(menu, "Label6");
-        QCOMPARE(QAccessible::queryAccessibleInterface(entry)->role(), QAccessible::StaticText);
-        QCOMPARE(Name(entry), QStringLiteral("Check all Horadric Cube formulae"));
-        QVERIFY(!QAccessible::queryAccessibleInterface(entry)->state().focusable);
+        QCOMPARE(Accessible(entry)->role(), QAccessible::StaticText);
+        QCOMPARE(AccessibleName(entry), QStringLiteral("Check all Horadric Cube formulae"));
+        QVERIFY(!Accessible(entry)->state().focusable);
     }
 
     void welcomeButtonsAreNamedByTheirCaptions() {
         WindowRecordGuard record;
         QWidget* welcome = OpenWindow(windows::kWelcome);
-        QCOMPARE(Name(Child<QPushButton>(welcome, "Command1")), QStringLiteral("Start"));
-        QCOMPARE(Name(Child<QPushButton>(welcome, "Command2")), QStringLiteral("Exit"));
+        QCOMPARE(AccessibleName(Child<QPushButton>(welcome, "Command1")), QStringLiteral("Start"));
+        QCOMPARE(AccessibleName(Child<QPushButton>(welcome, "Command2")), QStringLiteral("Exit"));
     }
 };
 

@@ -1,21 +1,23 @@
 #pragma once
 
-// Helpers for the calculator window tests: their set-up, typing and clicking as a person does,
-// the result text, the tab walk, and what assistive technology reads.
+// Helpers for the calculator window tests: one row per calculator window, their set-up, and
+// typing and clicking as a person does.
 
 #include "calculators/CalculatorWindows.h"
 #include "shell/ShellWindows.h"
+#include "shell/WindowNames.h"
 #include "shell/WindowOperations.h"
+#include "support/WindowInspection.h"
 #include "support/WindowTesting.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
+#include <array>
 #include <string_view>
 
 namespace grimhollow::testing {
@@ -25,6 +27,103 @@ inline const QString kError = QStringLiteral("Please enter a valid number.");
 inline const QString kAskForDifficulty = QStringLiteral("Please Select a Diffeculty Level");
 inline const QString kThreePlayers = QStringLiteral(
     "Monsters will have 3 times their hits and you will get 2.334 times more experience.");
+inline const QString kMeleePrefix =
+    QStringLiteral("The final damage that a character with strength of ");
+inline const QString kThrowingPrefix =
+    QStringLiteral("The final damage that your character with this weapon will deal is  ");
+
+// What a player enters, and the sentence the window shows for it.
+struct Example {
+    QStringList typed; // one text per box
+    QString choose;    // the option button clicked first; empty: none
+    QString shown;
+};
+
+struct OpeningButton {
+    QString button;
+    std::string_view window;
+};
+
+// A calculator window as the tests meet it. Each row names its window by its buttons and boxes,
+// so a swapped box or button shows.
+struct CalculatorCase {
+    const char* tag; // the window's part of a test row's name
+    std::string_view window;
+    QString calculate;
+    QString close;
+    QStringList boxes; // in reading order
+    QStringList initialTexts;
+    QStringList options{};
+    Example example;
+    OpeningButton opens{}; // another window's button; none where it is empty
+};
+
+inline const CalculatorCase kMonsterBaseExperience{
+    .tag = "monster base experience",
+    .window = windows::kMonsterBaseExperience,
+    .calculate = "cmdCalculate",
+    .close = "cmdClose",
+    .boxes = {"txtX", "txtN"},
+    .initialTexts = {"", ""},
+    .example = {{"100", "2"}, {}, "Monster's Base Experience is: 166"}};
+inline const CalculatorCase kExperienceAdded{.tag = "experience added",
+                                             .window = windows::kExperienceAdded,
+                                             .calculate = "cmdGo",
+                                             .close = "cmdStop",
+                                             .boxes = {"lblX"},
+                                             .initialTexts = {""},
+                                             .example = {{"3"}, {}, kThreePlayers}};
+// lblX is the start and lblY the next level: swapped boxes would change the sign.
+inline const CalculatorCase kExperienceLoss{
+    .tag = "experience loss",
+    .window = windows::kExperienceLoss,
+    .calculate = "cmdCalculate",
+    .close = "cmdExit",
+    .boxes = {"lblX", "lblY"},
+    .initialTexts = {"17,270,791", "19,235,252"},
+    .options = {"optNightmare", "optHell"},
+    .example = {{"200", "100"}, "optHell", "Your Loss is Equal to: -10"}};
+// Swapped boxes would give 272.
+inline const CalculatorCase kAttackRating{.tag = "attack rating",
+                                          .window = windows::kAttackRating,
+                                          .calculate = "cmdCalculate",
+                                          .close = "cmdClose",
+                                          .boxes = {"txtX", "txtN"},
+                                          .initialTexts = {"", "0"},
+                                          .example = {{"100", "50"}, {}, "Attack rating is: 422"}};
+// Swapped boxes would give 2.41935...
+inline const CalculatorCase kManaRegeneration{
+    .tag = "mana regeneration",
+    .window = windows::kManaRegeneration,
+    .calculate = "cmdCalculate",
+    .close = "cmdClose",
+    .boxes = {"lblX", "lblZ"},
+    .initialTexts = {"", "0"},
+    .example = {{"200", "100"}, {}, "Mana Regeneration/second is: 3.22580647468567"}};
+// Strength or dexterity in the top box, minimum in the middle, maximum at the bottom: swapped
+// boxes would show other numbers.
+inline const CalculatorCase kMeleeDamage{
+    .tag = "melee damage",
+    .window = windows::kMeleeDamage,
+    .calculate = "cmdCalculate",
+    .close = "cmdClose",
+    .boxes = {"txtX", "txtY", "txtZ"},
+    .initialTexts = {"", "", ""},
+    .example = {{"50", "3", "5"}, {}, kMeleePrefix + "50 with this weapon will deal is  4 - 8"},
+    .opens = {"Command1", windows::kThrowingDamage}};
+inline const CalculatorCase kThrowingDamage{
+    .tag = "throwing damage",
+    .window = windows::kThrowingDamage,
+    .calculate = "cmdCalculate",
+    .close = "cmdClose",
+    .boxes = {"txtX", "txtY", "txtZ"},
+    .initialTexts = {"", "", ""},
+    .example = {{"50", "3", "5"}, {}, kThrowingPrefix + "4 - 8"}};
+
+inline const std::array<const CalculatorCase*, 7> kCalculators{
+    &kMonsterBaseExperience, &kExperienceAdded, &kExperienceLoss, &kAttackRating,
+    &kManaRegeneration,      &kMeleeDamage,     &kThrowingDamage,
+};
 
 // The program's look and every window a calculator test may open, the menu among them.
 inline void SetUpCalculatorWindowTests() {
@@ -33,61 +132,54 @@ inline void SetUpCalculatorWindowTests() {
     RegisterCalculatorWindows();
 }
 
-template <typename Widget> Widget* Control(QWidget* window, const QString& name) {
+template <typename Widget> Widget* Child(QWidget* window, const QString& name) {
     return Child<Widget>(window, name.toLatin1().constData());
 }
 
 // Replaces the text of a box with real key clicks, so the box sees what a person types.
 inline void Type(QWidget* window, const QString& box, const QString& text) {
-    QLineEdit* edit = Control<QLineEdit>(window, box);
+    QLineEdit* edit = Child<QLineEdit>(window, box);
     edit->clear();
     QTest::keyClicks(edit, text);
 }
 
 inline QString BoxText(QWidget* window, const QString& box) {
-    return Control<QLineEdit>(window, box)->text();
+    return Child<QLineEdit>(window, box)->text();
 }
 
 // A push button or an option button, clicked with the mouse.
 inline void Click(QWidget* window, const QString& button) {
-    QTest::mouseClick(Control<QAbstractButton>(window, button), Qt::LeftButton);
+    QTest::mouseClick(Child<QAbstractButton>(window, button), Qt::LeftButton);
 }
 
-inline QString Result(QWidget* window) {
-    return Control<QLabel>(window, QStringLiteral("lblResult"))->text();
-}
-
-inline QString Calculate(QWidget* window, const QString& button = QStringLiteral("cmdCalculate")) {
-    Click(window, button);
-    return Result(window);
+inline QString Calculate(QWidget* window, const CalculatorCase& calculator) {
+    Click(window, calculator.calculate);
+    return ResultText(window);
 }
 
 // The window that a button of another window opens.
 inline QWidget* OpenFrom(QWidget* opener, const QString& button, std::string_view window) {
     Click(opener, button);
-    return WindowRegistry::Instance().Find(window);
+    return FindOpenWindow(window);
 }
 
-// The object names of the focused control and of those that Tab moves on to, `stops` in all.
-inline QStringList TabWalk(QWidget* window, int stops) {
-    QStringList walk{window->focusWidget()->objectName()};
-    while (walk.size() < stops) {
-        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
-        walk << window->focusWidget()->objectName();
+// The calculator whose button opens this one; none where the menu opens it.
+inline const CalculatorCase* Opener(const CalculatorCase& calculator) {
+    for (const CalculatorCase* each : kCalculators) {
+        if (!each->opens.button.isEmpty() && each->opens.window == calculator.window) {
+            return each;
+        }
     }
-    return walk;
+    return nullptr;
 }
 
-inline QAccessibleInterface* Accessible(QWidget* control) {
-    return QAccessible::queryAccessibleInterface(control);
-}
-
-inline QString AccessibleName(QWidget* control) {
-    return Accessible(control)->text(QAccessible::Name);
-}
-
-inline QString AccessibleDescription(QWidget* control) {
-    return Accessible(control)->text(QAccessible::Description);
+// Opens the window as the program does: from its opener where it has one.
+inline QWidget* Open(const CalculatorCase& calculator) {
+    const CalculatorCase* opener = Opener(calculator);
+    if (!opener) {
+        return OpenWindow(calculator.window);
+    }
+    return OpenFrom(OpenWindow(opener->window), opener->opens.button, calculator.window);
 }
 
 } // namespace grimhollow::testing
