@@ -3,7 +3,7 @@
 // Each test row is a calculator of kCalculators, with what that test asks of it beside it.
 
 #include "calculators/CalculatorWindow.h"
-#include "support/CalculatorTesting.h"
+#include "tests/support/CalculatorTesting.h"
 
 #include <QApplication>
 #include <QLabel>

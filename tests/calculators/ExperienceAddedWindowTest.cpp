@@ -1,7 +1,7 @@
 // The experience added window: a count outside 1 to 8 leaves the result label exactly as the
 // previous click left it, while any other click replaces it.
 
-#include "support/CalculatorTesting.h"
+#include "tests/support/CalculatorTesting.h"
 
 #include <QApplication>
 #include <QTest>

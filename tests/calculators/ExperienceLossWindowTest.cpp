@@ -1,7 +1,7 @@
 // The experience loss window: the difficulty choice and its request, what Qt does when an
 // option button gets the keyboard focus, and the address line over a prompt.
 
-#include "support/CalculatorTesting.h"
+#include "tests/support/CalculatorTesting.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 // The melee damage window: the throwing damage window it opens, once, and which outlives it,
 // and the caption of the button that opens it.
 
-#include "support/CalculatorTesting.h"
+#include "tests/support/CalculatorTesting.h"
 
 #include <QApplication>
 #include <QFontMetrics>

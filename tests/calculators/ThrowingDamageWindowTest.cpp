@@ -1,6 +1,6 @@
 // The throwing damage window, opened as the program opens it: from the melee damage window.
 
-#include "support/CalculatorTesting.h"
+#include "tests/support/CalculatorTesting.h"
 
 #include <QApplication>
 #include <QTest>

@@ -5,8 +5,8 @@
 #include "cube/CubeWindows.h"
 #include "shell/ShellWindows.h"
 #include "shell/WindowNames.h"
-#include "support/WindowInspection.h"
-#include "support/WindowTesting.h"
+#include "tests/support/WindowInspection.h"
+#include "tests/support/WindowTesting.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -3,7 +3,7 @@
 // player can see against a model of the lifecycle rules, and every answer shown against the
 // independent reference in tests/reference/; it prints its figures, and the answers by window.
 //
-// Usage: program_soak [events, default 10000] [seed, default 1] [--long-input]
+// Usage: program_soak_test [events, default 10000] [seed, default 1] [--long-input]
 // Exits 1 at the first broken rule, naming the event, the rule and the last text typed, and
 // when a window that answers showed no answer in the whole run.
 
@@ -11,8 +11,8 @@
 #include "shell/SplashWindow.h"
 #include "shell/WindowNames.h"
 #include "shell/WindowOperations.h"
-#include "support/WindowTesting.h"
 #include "tests/reference/ReferenceAnswers.h"
+#include "tests/support/WindowTesting.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,7 +3,7 @@
 #include "shell/SharedLook.h"
 #include "shell/ShellWindows.h"
 #include "shell/WindowNames.h"
-#include "support/WindowTesting.h"
+#include "tests/support/WindowTesting.h"
 
 #include <QLabel>
 #include <QTest>

@@ -6,8 +6,8 @@
 #include "shell/ControlTable.h"
 #include "shell/SharedLook.h"
 #include "shell/WindowNames.h"
-#include "support/WindowInspection.h"
-#include "support/WindowTesting.h"
+#include "tests/support/WindowInspection.h"
+#include "tests/support/WindowTesting.h"
 
 #include <QAccessible>
 #include <QApplication>

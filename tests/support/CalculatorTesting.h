@@ -7,8 +7,8 @@
 #include "shell/ShellWindows.h"
 #include "shell/WindowNames.h"
 #include "shell/WindowOperations.h"
-#include "support/WindowInspection.h"
-#include "support/WindowTesting.h"
+#include "tests/support/WindowInspection.h"
+#include "tests/support/WindowTesting.h"
 
 #include <QAbstractButton>
 #include <QLabel>

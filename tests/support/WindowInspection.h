@@ -4,7 +4,7 @@
 // window of a name, the focus chain, where the window stands, its accessible texts and its result.
 
 #include "shell/WindowOperations.h"
-#include "support/WindowTesting.h"
+#include "tests/support/WindowTesting.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
