@@ -2,33 +2,20 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 namespace grimhollow {
 
-namespace {
-
 // Any two Integers combine exactly in 32 bits (the largest product is 2^30).
-Integer InRangeOrThrow(std::int32_t exact) {
-    if (exact < std::numeric_limits<Integer>::min() ||
-        exact > std::numeric_limits<Integer>::max()) {
-        throw CalculationError(CalculationError::Cause::Overflow);
-    }
-    return static_cast<Integer>(exact);
-}
-
-} // namespace
-
 Integer CheckedAdd(Integer a, Integer b) {
-    return InRangeOrThrow(std::int32_t{a} + std::int32_t{b});
+    return CheckedInteger(std::int32_t{a} + std::int32_t{b});
 }
 
 Integer CheckedSubtract(Integer a, Integer b) {
-    return InRangeOrThrow(std::int32_t{a} - std::int32_t{b});
+    return CheckedInteger(std::int32_t{a} - std::int32_t{b});
 }
 
 Integer CheckedMultiply(Integer a, Integer b) {
-    return InRangeOrThrow(std::int32_t{a} * std::int32_t{b});
+    return CheckedInteger(std::int32_t{a} * std::int32_t{b});
 }
 
 // The fault test looks at the value alone: every number the calculators read is finite, so an

@@ -5,7 +5,20 @@
 
 #include "core/Conversions.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace grimhollow {
+
+// The exact value as an Integer; CalculationError (Overflow) outside 16 bits. Inline, as every
+// Integer reading and operation ends here.
+inline Integer CheckedInteger(std::int32_t exact) {
+    if (exact < std::numeric_limits<Integer>::min() ||
+        exact > std::numeric_limits<Integer>::max()) {
+        throw CalculationError(CalculationError::Cause::Overflow);
+    }
+    return static_cast<Integer>(exact);
+}
 
 Integer CheckedAdd(Integer a, Integer b);
 Integer CheckedSubtract(Integer a, Integer b);
