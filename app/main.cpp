@@ -1,4 +1,4 @@
-// The program: a timed splash, a welcome window and a main menu that opens the
+// Grimhollow Data Base: a timed splash, a welcome window and a main menu that opens the
 // calculator windows and the Horadric Cube formulae.
 //
 // Layers, each its own library, depending downwards only:

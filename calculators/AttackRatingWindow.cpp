@@ -30,8 +30,7 @@ constexpr std::array<Control, 9> kControls{{
 
 } // namespace
 
-const Calculator calculators::kAttackRating{
-    CalculatorWindowSpec(windows::kAttackRating, 6030, 7320), kControls, "cmdCalculate", "cmdClose",
-    Answer};
+const Calculator calculators::kAttackRating{TitledWindowSpec(windows::kAttackRating, 6030, 7320),
+                                            kControls, "cmdCalculate", "cmdClose", Answer};
 
 } // namespace grimhollow

@@ -44,14 +44,8 @@ CalculatorWindow::CalculatorWindow(const Calculator& calculator)
 
 void CalculatorWindow::CalculateClick() {
     const WindowInputs inputs(controls_);
-    bool keep = false;
-    const std::string sentence = RunInErrorScope([&] {
-        std::optional<std::string> answer = answer_(inputs);
-        keep = !answer;
-        return std::move(answer).value_or(std::string());
-    });
-    if (!keep) {
-        controls_.Get<QLabel>("lblResult")->setText(QString::fromStdString(sentence));
+    if (const std::optional<std::string> shown = RunInErrorScope([&] { return answer_(inputs); })) {
+        controls_.Get<QLabel>("lblResult")->setText(QString::fromStdString(*shown));
     }
 }
 

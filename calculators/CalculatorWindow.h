@@ -29,11 +29,6 @@ protected:
 // raises shows the error text instead.
 using AnswerFunction = std::optional<std::string> (*)(const CalculatorInputs& inputs);
 
-// Every calculator window carries the program's title, a fixed single border and the background.
-constexpr WindowSpec CalculatorWindowSpec(std::string_view name, int width, int height) {
-    return {name, kProgramTitle, width, height, Border::FixedSingle, true};
-}
-
 struct OpeningButton {
     std::string_view button;
     std::string_view window;

@@ -30,7 +30,6 @@ constexpr std::array<Control, 7> kControls{{
 } // namespace
 
 const Calculator calculators::kExperienceAdded{
-    CalculatorWindowSpec(windows::kExperienceAdded, 6030, 7350), kControls, "cmdGo", "cmdStop",
-    Answer};
+    TitledWindowSpec(windows::kExperienceAdded, 6030, 7350), kControls, "cmdGo", "cmdStop", Answer};
 
 } // namespace grimhollow

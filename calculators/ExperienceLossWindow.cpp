@@ -47,7 +47,7 @@ constexpr std::array<Control, 14> kControls{{
 } // namespace
 
 const Calculator calculators::kExperienceLoss{
-    CalculatorWindowSpec(windows::kExperienceLoss, 6015, 7335), kControls, "cmdCalculate",
-    "cmdExit", Answer};
+    TitledWindowSpec(windows::kExperienceLoss, 6015, 7335), kControls, "cmdCalculate", "cmdExit",
+    Answer};
 
 } // namespace grimhollow

@@ -31,7 +31,7 @@ constexpr std::array<Control, 9> kControls{{
 } // namespace
 
 const Calculator calculators::kManaRegeneration{
-    CalculatorWindowSpec(windows::kManaRegeneration, 5985, 7320), kControls, "cmdCalculate",
-    "cmdClose", Answer};
+    TitledWindowSpec(windows::kManaRegeneration, 5985, 7320), kControls, "cmdCalculate", "cmdClose",
+    Answer};
 
 } // namespace grimhollow

@@ -33,7 +33,7 @@ constexpr std::array<Control, 12> kControls{{
 
 } // namespace
 
-const Calculator calculators::kMeleeDamage{CalculatorWindowSpec(windows::kMeleeDamage, 6030, 7350),
+const Calculator calculators::kMeleeDamage{TitledWindowSpec(windows::kMeleeDamage, 6030, 7350),
                                            kControls,
                                            "cmdCalculate",
                                            "cmdClose",

@@ -31,7 +31,7 @@ constexpr std::array<Control, 9> kControls{{
 } // namespace
 
 const Calculator calculators::kMonsterBaseExperience{
-    CalculatorWindowSpec(windows::kMonsterBaseExperience, 6030, 7350), kControls, "cmdCalculate",
+    TitledWindowSpec(windows::kMonsterBaseExperience, 6030, 7350), kControls, "cmdCalculate",
     "cmdClose", Answer};
 
 } // namespace grimhollow

@@ -33,7 +33,7 @@ constexpr std::array<Control, 11> kControls{{
 } // namespace
 
 const Calculator calculators::kThrowingDamage{
-    CalculatorWindowSpec(windows::kThrowingDamage, 6015, 7335), kControls, "cmdCalculate",
-    "cmdClose", Answer};
+    TitledWindowSpec(windows::kThrowingDamage, 6015, 7335), kControls, "cmdCalculate", "cmdClose",
+    Answer};
 
 } // namespace grimhollow

@@ -51,8 +51,7 @@ constexpr std::array<MenuEntry, 7> kMenu{{
     {"Command6", "Label6", windows::kHoradricCube},
 }};
 
-constexpr WindowSpec kWindow{windows::kMainMenu,  kProgramTitle, 6015, 7350,
-                             Border::FixedSingle, true};
+constexpr WindowSpec kWindow = TitledWindowSpec(windows::kMainMenu, 6015, 7350);
 
 } // namespace
 

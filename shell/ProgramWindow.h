@@ -3,6 +3,8 @@
 // What every window of the program shares: a fixed client area in twips, its border kind,
 // where it opens, the optional background picture, and closing through the window record.
 
+#include "shell/WindowNames.h"
+
 #include <QPixmap>
 #include <QWidget>
 #include <optional>
@@ -34,6 +36,12 @@ struct WindowSpec {
     bool background;                          // the shared background picture
     std::optional<TwipPoint> clientTopLeft{}; // else centred on the screen
 };
+
+// The window most of the program's windows are: the program's title as caption, a fixed single
+// border, the background picture, centred on the screen.
+constexpr WindowSpec TitledWindowSpec(std::string_view name, int width, int height) {
+    return {name, kProgramTitle, width, height, Border::FixedSingle, true};
+}
 
 class ProgramWindow : public QWidget {
 public:

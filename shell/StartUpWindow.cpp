@@ -28,8 +28,7 @@ constexpr std::array<Control, 5> kControls{{
 }};
 // clang-format on
 
-constexpr WindowSpec kWindow{windows::kWelcome,   kProgramTitle, 6030, 7320,
-                             Border::FixedSingle, true};
+constexpr WindowSpec kWindow = TitledWindowSpec(windows::kWelcome, 6030, 7320);
 
 } // namespace
 
