@@ -1,10 +1,10 @@
 #include "app/GuardedStartUp.h"
 
 #include "app/StartUp.h"
+#include "platform/Platform.h"
 
 #include <QString>
 #include <atomic>
-#include <csignal>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -28,7 +28,7 @@ std::atomic<bool> startingPlatform{false};
 std::terminate_handler previousTerminate = nullptr;
 char watchdogReason[64];
 
-// Safe inside a signal handler: write and _Exit only.
+// Safe inside a signal handler and on the watchdog's thread: write and _Exit only.
 void WriteError(std::string_view text) {
     while (!text.empty()) {
         const ssize_t written = write(STDERR_FILENO, text.data(), text.size());
@@ -82,22 +82,15 @@ public:
         previousTerminate = std::set_terminate(OnStartUpTerminate);
         std::snprintf(watchdogReason, sizeof watchdogReason, "no window after %u s",
                       kWatchdogSeconds);
-        struct sigaction watchdog {};
-        watchdog.sa_handler = [](int) { CannotStart(watchdogReason); };
-        sigaction(SIGALRM, &watchdog, &previousAlarm_);
-        alarm(kWatchdogSeconds);
+        platform::ArmWatchdog(kWatchdogSeconds, [] { CannotStart(watchdogReason); });
     }
     ~StartUpGuard() {
-        alarm(0);
-        sigaction(SIGALRM, &previousAlarm_, nullptr);
+        platform::DisarmWatchdog();
         std::set_terminate(previousTerminate);
         qInstallMessageHandler(previousMessageHandler);
     }
     StartUpGuard(const StartUpGuard&) = delete;
     StartUpGuard& operator=(const StartUpGuard&) = delete;
-
-private:
-    struct sigaction previousAlarm_ {};
 };
 
 } // namespace

@@ -14,6 +14,8 @@ namespace grimhollow {
 void StartProgram(QApplication& application) {
     // The program's own window record decides when it ends; Qt's rule ignores tool windows.
     QApplication::setQuitOnLastWindowClosed(false);
+    // A Wayland compositor matches the program to its desktop entry and icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(GRIMHOLLOW_APP_ID));
     ApplySharedLook(application);
 
     RegisterShellWindows();

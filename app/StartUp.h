@@ -7,7 +7,8 @@ class QApplication;
 
 namespace grimhollow {
 
-// Sets the shared look, puts every window into the window record and opens the splash.
+// Names the desktop entry, sets the shared look, puts every window into the window record and
+// opens the splash.
 void StartProgram(QApplication& application);
 
 } // namespace grimhollow

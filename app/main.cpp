@@ -14,7 +14,10 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    const auto application = grimhollow::StartGuarded(argc, argv);
+    // The program reads no command line, and Qt would take its own options from it (-stylesheet
+    // recolours every label, -reverse mirrors the windows): Qt gets the program's name alone.
+    int qtArgumentCount = argc > 0 ? 1 : 0;
+    const auto application = grimhollow::StartGuarded(qtArgumentCount, argv);
     const int status = QApplication::exec();
     // Windows closed at the end are deleted later; let that happen before Qt goes away.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

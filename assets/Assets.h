@@ -11,7 +11,7 @@ extern const char kBackgroundPicture[];
 extern const char kSplashLogo[];
 extern const char kIcon16[];
 extern const char kIcon32[];
-// Dancing Script Regular, the face of the decorative titles.
+// Yanone Kaffeesatz Bold, the condensed face of the decorative titles and the welcome text.
 extern const char kDecorativeFont[];
 
 } // namespace grimhollow

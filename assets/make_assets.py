@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Draws the program's pictures: background.jpg and splash-logo.gif with their @2x versions for
-high-density screens, and the icon at each size icon-sizes.txt lists.
+high-density screens, the icon at each size icon-sizes.txt lists, and icon.ico holding them all.
 
-Run from anywhere with Debian's Python and python3-pil:  /usr/bin/python3 assets/make_assets.py
+Run from anywhere with Debian's Python, python3-pil and fonts-dancingscript (the lettering's face):
+    /usr/bin/python3 assets/make_assets.py
 Every random choice comes from a fixed seed, so a re-run rewrites identical files.
 """
 
@@ -13,7 +14,7 @@ import random
 from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
 kAssetDir = pathlib.Path(__file__).resolve().parent
-kFontPath = kAssetDir / "fonts" / "DancingScript-Regular.otf"
+kFontPath = pathlib.Path("/usr/share/fonts/opentype/dancingscript/DancingScript-Regular.otf")
 kSeed = 1402
 
 # Shapes are drawn at this multiple of the final size and box-filtered down, which gives smooth
@@ -652,12 +653,20 @@ def MakeIcon(pixels):
     icon.save(kAssetDir / f"icon-{pixels}.png", "PNG", optimize=True)
 
 
+def MakeWindowsIcon():
+    """icon.ico for the Windows program: the drawn sizes themselves, not resamplings of one."""
+    drawn = [Image.open(kAssetDir / f"icon-{pixels}.png") for pixels in kIconSizes]
+    drawn[-1].save(kAssetDir / "icon.ico", "ICO", sizes=[image.size for image in drawn],
+                   append_images=drawn[:-1])
+
+
 def Main():
     rng = random.Random(kSeed)
     MakeBackground(rng)
     MakeSplashLogo(rng)
     for pixels in kIconSizes:
         MakeIcon(pixels)
+    MakeWindowsIcon()
 
 
 if __name__ == "__main__":

@@ -1,6 +1,6 @@
 // Starts the program's start-up probe, the bare window and the bare window with one line of text
-// in turn, each from exec until its first window has painted, and prints the medians and the
-// program's ratios to both.
+// in turn, each from exec until its first window has painted, and prints each one's median and
+// spread, the program's ratios to both and its peak resident set.
 // Usage: grimhollow-bench-start-up-runner <runs> <program probe> <bare window>
 
 #include "bench/TableReport.h"
@@ -78,6 +78,23 @@ double Median(std::vector<double> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+std::string Range(const std::vector<double>& values, const char* format) {
+    const auto [least, most] = std::minmax_element(values.begin(), values.end());
+    char text[64];
+    std::snprintf(text, sizeof text, format, *least, *most);
+    return text;
+}
+
+// The spread of the program's ratio to a reference over the runs, each run's pair measured
+// back to back under the same load.
+std::string PairRatios(const std::vector<double>& program, const std::vector<double>& reference) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < program.size(); ++i) {
+        ratios.push_back(program[i] / reference[i]);
+    }
+    return Range(ratios, "pairs %.2f-%.2f");
+}
+
 } // namespace
 
 } // namespace grimhollow::bench
@@ -106,14 +123,20 @@ int main(int argc, char* argv[]) {
             peaks[which].push_back(sample.peakKilobytes / 1024);
         }
     }
-    const std::string count = " (median of " + std::to_string(runs) + ")";
-    PrintRow({"start-up: exec to first paint" + count, Median(times[0]), "ms", "bare Qt window",
-              Median(times[1]), 1.10});
-    PrintRow({"start-up: exec to first paint" + count, Median(times[0]), "ms",
-              "bare window + 1 label", Median(times[2])});
-    PrintRow({"start-up: peak RSS at first paint" + count, Median(peaks[0]), "MiB",
-              "bare Qt window", Median(peaks[1]), 1.15});
-    PrintRow({"start-up: peak RSS at first paint" + count, Median(peaks[0]), "MiB",
-              "bare window + 1 label", Median(peaks[2])});
+    const std::string runsText = std::to_string(runs) + " runs";
+    const std::array<const char*, 3> names{"program", "bare Qt window", "bare window + 1 label"};
+    for (std::size_t which = 0; which < programs.size(); ++which) {
+        PrintRow({"start-up " + std::string(names[which]) + ", " + runsText + ", " +
+                      Range(times[which], "%.1f-%.1f ms"),
+                  Median(times[which]), "ms", ""});
+    }
+    PrintRow({"start-up: exec to first paint (" + PairRatios(times[0], times[1]) + ")",
+              Median(times[0]), "ms", names[1], Median(times[1])});
+    PrintRow({"start-up: exec to first paint (" + PairRatios(times[0], times[2]) + ")",
+              Median(times[0]), "ms", names[2], Median(times[2]), 1.10});
+    PrintRow({"start-up: peak RSS at first paint (" + Range(peaks[0], "%.1f-%.1f MiB") + ")",
+              Median(peaks[0]), "MiB", names[1], Median(peaks[1]), 1.15});
+    PrintRow({"start-up: peak RSS at first paint, " + runsText, Median(peaks[0]), "MiB", names[2],
+              Median(peaks[2])});
     return 0;
 }

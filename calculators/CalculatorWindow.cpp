@@ -1,6 +1,7 @@
 #include "calculators/CalculatorWindow.h"
 
 #include "core/ErrorScope.h"
+#include "shell/Accessibility.h"
 #include "shell/WindowOperations.h"
 
 #include <QLabel>
@@ -44,9 +45,9 @@ CalculatorWindow::CalculatorWindow(const Calculator& calculator)
 
 void CalculatorWindow::CalculateClick() {
     const WindowInputs inputs(controls_);
-    if (const std::optional<std::string> shown = RunInErrorScope([&] { return answer_(inputs); })) {
-        controls_.Get<QLabel>("lblResult")->setText(QString::fromStdString(*shown));
-    }
+    const std::optional<std::string> shown = RunInErrorScope([&] { return answer_(inputs); });
+    ShowResult(controls_.Get<QLabel>("lblResult"),
+               shown ? std::optional(QString::fromStdString(*shown)) : std::nullopt);
 }
 
 } // namespace grimhollow

@@ -38,7 +38,7 @@ constexpr std::array<Control, 14> kControls{{
     {"Label3",       Kind::Label,        "Please Enter Your Character Level's Starting Experience. (Ex: Level 40 character start at 17,270,791", 1560, 4440, 2655,  975,  9, Look::Prompt,             fonts::kArial,       Align::Left, {},       "lblX"},
     {"Label2",       Kind::Label,        "Please Enter The Experience For The Next Level. (Ex: Level 41 is 19,235,252)",                         1560, 5520, 2175,  975,  8, Look::Prompt,             fonts::kArial,       Align::Left, {},       "lblY"},
     {"lblResult",    Kind::Label,        "",                                                                                                     4080, 6360, 1575,  735,  7, Look::ResultLabel,        fonts::kArial},
-    {"Label1",       Kind::Label,        "Choose a difficulty level",                                                                            1560, 3000, 3375,  495,  4, Look::Accent,             fonts::kWelcomeText},
+    {"Label1",       Kind::Label,        "Choose a difficulty level",                                                                            1560, 3000, 3375,  495,  4, Look::Accent,             fonts::kWelcomeText, Align::Left, {},       "optHell"},
     {"Label8",       Kind::Label,        "Experience Loss",                                                                                      2760, 2400, 2055,  495,  1, Look::Subtitle,           fonts::kSubtitle},
     {"Label7",       Kind::Label,        kProgramTitle,                                                                                          2400, 1800, 3375,  615,  0, Look::Title,              fonts::kTitle},
 }};

@@ -1,5 +1,6 @@
 #include "cube/HoradricCubeWindow.h"
 
+#include "shell/Accessibility.h"
 #include "shell/WindowNames.h"
 #include "shell/WindowOperations.h"
 
@@ -167,9 +168,9 @@ void HoradricCubeWindow::CmdCalculateClick() {
     for (const IngredientInfo& info : kIngredientCatalogue) {
         selection.Select(info.ingredient, Button(info.ingredient)->isChecked());
     }
-    if (const std::optional<std::string_view> answer = LookupCubeResult(selection)) {
-        controls_.Get<QLabel>("lblResult")->setText(ToQString(*answer));
-    }
+    const std::optional<std::string_view> answer = LookupCubeResult(selection);
+    ShowResult(controls_.Get<QLabel>("lblResult"),
+               answer ? std::optional(ToQString(*answer)) : std::nullopt);
 }
 
 void HoradricCubeWindow::CmdCloseClick() {

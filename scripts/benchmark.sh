@@ -1,21 +1,25 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release in build-bench/ and prints one table: the core's conversions
 # beside the standard library's, each calculation, click to result in every calculator window,
-# and start-up and peak memory beside a bare Qt window. Windows run on a private Xvfb display.
-# Usage: scripts/benchmark.sh [start-up runs, default 15]
+# memory over 10,000 openings of each window, and start-up and peak memory beside a bare Qt
+# window and one with a label. Windows run on a private Xvfb display.
+# Usage: [JOBS=N] scripts/benchmark.sh [start-up runs, default 21]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs="${1:-15}"
+source scripts/jobs.sh
+runs="${1:-21}"
 scripts/install-dependencies.sh bench
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DGRIMHOLLOW_TESTS=OFF \
     -DGRIMHOLLOW_BENCHMARKS=ON >/dev/null
-cmake --build build-bench -j"$(nproc)" >/dev/null
+cmake --build build-bench -j"$jobs" >/dev/null
 
 # Xvfb picks a free display itself and writes its number to the given descriptor.
 displayFile="$(mktemp)"
 # Qt wants a private runtime folder; a fresh one keeps the runs from touching the user's.
 runtimeDir="$(mktemp -d)"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayFile" 2>/dev/null &
+# -noreset: without it the server resets whenever its last client leaves, and every start-up
+# measured would pay for that reset.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$displayFile" 2>/dev/null &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; rm -rf "$displayFile" "$runtimeDir"' EXIT
 for _ in $(seq 100); do
@@ -33,5 +37,6 @@ printf '|%s|%s|%s|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..52})" "$(printf -- '-
 build-bench/grimhollow-bench-conversions --benchmark_repetitions=5 \
     --benchmark_report_aggregates_only=true --benchmark_min_time=0.1
 build-bench/grimhollow-bench-clicks
+QT_QPA_PLATFORM=offscreen build-bench/grimhollow-bench-window-cycles
 build-bench/grimhollow-bench-start-up-runner "$runs" build-bench/grimhollow-bench-start-up \
     build-bench/grimhollow-bench-bare-window

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every fuzz target for the given time and prints, per target, its executions and findings.
-# Usage: scripts/fuzz.sh [seconds per target, default 600] [targets at once, default 3] [target...]
+# Usage: [JOBS=N] scripts/fuzz.sh [seconds per target, default 600] [targets at once, default 3]
+#        [target...]
 # Builds with clang in build-fuzz/; new inputs gather in build-fuzz/fuzz-long/<target>, findings
 # (crash-, leak-, timeout-, oom- files) beside them, logs in build-fuzz/fuzz-long/<target>.log.
 set -euo pipefail
@@ -8,9 +9,10 @@ cd "$(dirname "$0")/.."
 seconds=${1:-600}
 parallel=${2:-3}
 shift $(($# < 2 ? $# : 2))
+source scripts/jobs.sh
 source scripts/fuzz-toolchain.sh
 ConfigureFuzzBuild build-fuzz
-cmake --build build-fuzz -j"$(nproc)" >/dev/null
+cmake --build build-fuzz -j"$jobs" >/dev/null
 # Every target's name and largest input, as fuzz/CMakeLists.txt adds it.
 targetsFile=build-fuzz/fuzz-targets.txt
 targets=("$@")

@@ -1,26 +1,39 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program needs to build, run and be tested, if any are missing.
-# Usage: scripts/install-dependencies.sh [build|test|bench|package]
+# Usage: scripts/install-dependencies.sh [build|test|bench|package|windows]
 set -euo pipefail
 source "$(dirname "$0")/fuzz-toolchain.sh"
 
+# dpkg-dev: dpkg-buildflags, whose hardening flags every Release build carries. qt6-wayland:
+# Qt's Wayland plugin, so that on a Wayland session the program runs natively.
 packages=(
-    g++ make cmake pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    g++ make cmake pkg-config dpkg-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-wayland
     fonts-liberation2 fonts-dejavu-core fontconfig
 )
 if [[ "${1:-build}" == test ]]; then
     packages+=(googletest libgtest-dev "clang-$clangVersion" "libclang-rt-$clangVersion-dev" libgmp-dev)
     # Xvfb and xwininfo, for the tests that start the program on a real X display.
     packages+=(xvfb x11-utils)
+    # The screen reader (which looks for other screen readers with pgrep), its accessibility bus,
+    # a private session bus, keys sent to the window, and the interpreter of the test that
+    # listens to them.
+    packages+=(orca at-spi2-core dbus-daemon dbus-session-bus-common procps xdotool python3)
 fi
 if [[ "${1:-build}" == bench ]]; then
     packages+=(libbenchmark-dev xvfb xauth)
 fi
-# Making the Debian package and checking it: dependencies, metadata, man page, a clean Debian 12
-# to install it in, and a screen to start it on.
+# The Windows edition: the MinGW-w64 cross compiler, what builds Qt, GMP and GoogleTest for
+# Windows from Debian's sources (the host's Qt tools among it), NSIS for the installer, and Wine
+# on Xvfb to run the programs and tests.
+if [[ "${1:-build}" == windows ]]; then
+    packages+=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev debian-archive-keyring m4
+               googletest nsis zip unzip wine wine64 xvfb x11-utils xdotool)
+fi
+# Making the Debian package and checking it: dependencies, metadata, man page, lintian and
+# hardening-check (devscripts), a clean Debian 12 to install it in, and a screen to start it on.
 if [[ "${1:-build}" == package ]]; then
-    packages+=(dpkg-dev fakeroot file desktop-file-utils appstream man-db debootstrap
+    packages+=(fakeroot file desktop-file-utils appstream man-db lintian devscripts debootstrap
                debian-archive-keyring xvfb xauth x11-apps imagemagick python3-pil)
 fi
 

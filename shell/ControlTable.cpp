@@ -1,5 +1,6 @@
 #include "shell/ControlTable.h"
 
+#include "shell/Accessibility.h"
 #include "shell/Twips.h"
 
 #include <QButtonGroup>
@@ -43,7 +44,8 @@ QWidget* MakeWidget(const Control& row, QWidget* parent) {
     const QString caption = ToQString(row.caption);
     switch (row.kind) {
     case Kind::Label: {
-        auto* label = new QLabel(caption, parent);
+        QLabel* label = IsResultLabel(row.look) ? MakeResultLabel(parent) : new QLabel(parent);
+        label->setText(caption);
         label->setAlignment(ToQt(row.align));
         label->setWordWrap(WrapsText(row.look));
         label->setTextFormat(Qt::PlainText);
@@ -65,7 +67,7 @@ QWidget* MakeWidget(const Control& row, QWidget* parent) {
         return button;
     }
     case Kind::TextBox:
-        return new QLineEdit(caption, parent);
+        return MakeTextBox(caption, parent);
     case Kind::OptionButton: {
         // Exclusivity is by container, stated by the container's button group; a grouped
         // button stays auto-exclusive only so that assistive technology calls it a radio button.
@@ -90,36 +92,13 @@ QWidget* MakeWidget(const Control& row, QWidget* parent) {
     return nullptr;
 }
 
-// A label sized to its caption keeps its anchor edge. Where our faces make a caption wider than
-// its container, the font steps down to the largest size at which the whole caption shows.
+// A label sized to its caption keeps its anchor edge. Its table states a size at which the
+// caption fits its container (a test holds every table to that), so nothing is measured twice.
 void SizeToCaption(QWidget* label, const Control& row, int inset) {
-    const QRect room = label->parentWidget()->contentsRect();
-    const auto fitsAt = [&](int pixelSize) {
-        QFont font = label->font();
-        font.setPixelSize(pixelSize);
-        label->setFont(font);
-        label->adjustSize();
-        if (row.align == Align::Right) {
-            label->move(TwipsToPixels(row.left + row.width) + inset - label->width(), label->y());
-        }
-        return room.contains(label->geometry());
-    };
-    const int fullSize = label->font().pixelSize();
-    if (fitsAt(fullSize) || fullSize <= 1) {
-        return;
+    label->adjustSize();
+    if (row.align == Align::Right) {
+        label->move(TwipsToPixels(row.left + row.width) + inset - label->width(), label->y());
     }
-    // Every size tried loads a font at start-up. A caption's width grows in step with its size, so
-    // the size that scales it to the room is the answer or next to it.
-    const int roomWidth = row.align == Align::Right ? label->geometry().right() + 1 - room.left()
-                                                    : room.right() + 1 - label->x();
-    int size = std::clamp(fullSize * roomWidth / std::max(label->width(), 1), 1, fullSize - 1);
-    while (size > 1 && !fitsAt(size)) {
-        --size;
-    }
-    while (size + 1 < fullSize && fitsAt(size + 1)) {
-        ++size;
-    }
-    fitsAt(size);
 }
 
 // Option buttons were measured for a narrower face and indicator than ours. One that would clip
@@ -158,6 +137,17 @@ bool TakesFocus(Kind kind) {
     return kind == Kind::PushButton || kind == Kind::TextBox || kind == Kind::OptionButton;
 }
 
+// Windows that share the program's title as caption are told apart by ear: assistive technology
+// hears the subtitle after the caption, while the title bar keeps the caption alone.
+void NameBySubtitle(QWidget* window, std::span<const Control> table) {
+    const auto subtitle = std::find_if(
+        table.begin(), table.end(), [](const Control& row) { return row.look == Look::Subtitle; });
+    if (subtitle != table.end()) {
+        window->setAccessibleName(window->windowTitle() + QStringLiteral(" - ") +
+                                  ToQString(subtitle->caption));
+    }
+}
+
 } // namespace
 
 QString ToQString(std::string_view text) {
@@ -186,8 +176,9 @@ void Controls::LookupFailed(std::string_view name, const char* wanted) {
 }
 
 Controls BuildControls(QWidget* window, std::span<const Control> table) {
+    InstallAccessibility();
     Controls controls;
-    std::vector<std::pair<int, QWidget*>> stops;
+    std::vector<std::pair<int, QWidget*>> chain;
     for (const Control& row : table) {
         // A container is listed before its children, or the lookup ends the program here.
         QWidget* parent = row.container.empty() ? window : controls.Find(row.container);
@@ -218,8 +209,11 @@ Controls BuildControls(QWidget* window, std::span<const Control> table) {
             }
             group->addButton(qobject_cast<QRadioButton*>(widget));
         }
-        if (TakesFocus(row.kind) && row.tabIndex != kNoTabStop) {
-            stops.emplace_back(row.tabIndex, widget);
+        // A control that only a click focuses (the result label) stands in the focus chain at its
+        // tab index too, so that Tab goes on from it as from its place; Tab itself passes it by.
+        if ((TakesFocus(row.kind) && row.tabIndex != kNoTabStop) ||
+            widget->focusPolicy() == Qt::ClickFocus) {
+            chain.emplace_back(row.tabIndex, widget);
         } else {
             widget->setFocusPolicy(Qt::NoFocus);
         }
@@ -237,17 +231,21 @@ Controls BuildControls(QWidget* window, std::span<const Control> table) {
             controls.Get<QLabel>(row.name)->setBuddy(controls.Find(row.buddy));
         }
     }
-    std::stable_sort(stops.begin(), stops.end(),
+    std::stable_sort(chain.begin(), chain.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [index, widget] : stops) {
-        if (!controls.tabOrder_.empty()) {
-            QWidget::setTabOrder(controls.tabOrder_.back(), widget);
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        QWidget* widget = chain[i].second;
+        if (i > 0) {
+            QWidget::setTabOrder(chain[i - 1].second, widget);
         }
-        controls.tabOrder_.push_back(widget);
+        if (widget->focusPolicy() & Qt::TabFocus) {
+            controls.tabOrder_.push_back(widget);
+        }
     }
     if (!controls.tabOrder_.empty()) {
         controls.tabOrder_.front()->setFocus();
     }
+    NameBySubtitle(window->window(), table);
     return controls;
 }
 

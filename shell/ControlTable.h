@@ -34,7 +34,8 @@ struct Control {
     FontSpec font;
     Align align = Align::Left;
     std::string_view container = {}; // empty: the window itself
-    std::string_view buddy = {};     // a prompt label names the input box it asks for
+    std::string_view buddy = {};     // a prompt label names the input box it asks for, or the
+                                     // group of the option button
     bool autoSize = false;           // the label takes the size of its caption
 };
 

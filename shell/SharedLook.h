@@ -27,7 +27,9 @@ inline constexpr FontSpec kArial{Face::Arial, 8.25};
 inline constexpr FontSpec kArial12Bold{Face::Arial, 12, true};
 inline constexpr FontSpec kArial15Bold{Face::Arial, 15.75, true};
 inline constexpr FontSpec kArial18Bold{Face::Arial, 18, true};
-inline constexpr FontSpec kArial32Bold{Face::Arial, 32.25, true};
+// The splash's product name: its 32.25 pt caption would overflow the splash's frame, so it is
+// set at the largest size at which all of it shows.
+inline constexpr FontSpec kArial28Bold{Face::Arial, 28.5, true};
 inline constexpr FontSpec kTitle{Face::Decorative, 24};
 inline constexpr FontSpec kTitleCentred{Face::Decorative, 23.25};
 inline constexpr FontSpec kSubtitle{Face::Decorative, 18};

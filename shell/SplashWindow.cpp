@@ -22,7 +22,7 @@ constexpr std::array<Control, 10> kOpeningSplash{{
     {"lblWarning",        Kind::Label, "Do not reproduce this program without the author's written permission.",  150, 3660, 6855,  195, 2,           Look::Plain, fonts::kArial,        Align::Left,   "Frame1"},
     {"lblVersion",        Kind::Label, "Version 2.0",                                                            5580, 2700, 1275,  285, 5,           Look::Plain, fonts::kArial12Bold,  Align::Right,  "Frame1",  {},   true},
     {"lblPlatform",       Kind::Label, "Windows",                                                                5475, 2340, 1380,  360, 6,           Look::Plain, fonts::kArial15Bold,  Align::Right,  "Frame1",  {},   true},
-    {"lblProductName",    Kind::Label, "Grimhollow D.B.",                                                        2520, 1140, 3975,  765, 8,           Look::Plain, fonts::kArial32Bold,  Align::Left,   "Frame1",  {},   true},
+    {"lblProductName",    Kind::Label, "Grimhollow D.B.",                                                        2520, 1140, 3975,  765, 8,           Look::Plain, fonts::kArial28Bold,  Align::Left,   "Frame1",  {},   true},
     {"lblLicenseTo",      Kind::Label, "Free",                                                                    120,  240, 6855,  255, 1,           Look::Plain, fonts::kArial,        Align::Right,  "Frame1"},
     {"lblCompanyProduct", Kind::Label, "Tarnwick Presents",                                                      2355,  705, 3375,  435, 7,           Look::Plain, fonts::kArial18Bold,  Align::Left,   "Frame1",  {},   true},
 }};
@@ -62,6 +62,8 @@ SplashWindow::SplashWindow(Variant variant)
       controls_(BuildControls(Client(), variant == Variant::Opening ? std::span(kOpeningSplash)
                                                                     : std::span(kClosingSplash))) {
     controls_.Get<QLabel>("imgLogo")->setPixmap(SplashLogo());
+    // Qt's default coarse timer may tick up to 5 % early; the splash lasts the full six seconds.
+    timer1_.setTimerType(Qt::PreciseTimer);
     timer1_.setInterval(kTimerInterval);
     connect(&timer1_, &QTimer::timeout, this, &SplashWindow::Timer1Tick);
     timer1_.start();

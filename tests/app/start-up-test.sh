@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Starts the program where it cannot start and checks that it says why and ends with status 1
 # instead of hanging or aborting; or starts it on a real X display and checks that its splash
-# appears and it keeps running. Each display is a private Xvfb.
+# appears and it keeps running, or that it does not obey Qt's own command-line options. Each
+# display is a private Xvfb.
 # Usage: start-up-test.sh no-display|absent-display|missing-platform|silent-display PROGRAM
 #        start-up-test.sh memory-limit PROGRAM KILOBYTES
-#        start-up-test.sh real-display PROGRAM SANITIZER-SUPPRESSIONS
+#        start-up-test.sh real-display|qt-options PROGRAM SANITIZER-SUPPRESSIONS
 set -euo pipefail
 mode=$1
 program=$2
@@ -75,6 +76,24 @@ ProgramWindowShown() {
     return 1
 }
 
+# Starts the program on the private X display and waits for its first window; $running is
+# its process.
+StartShown() {
+    local started
+    started=$(date +%s%N)
+    "$@" >/dev/null 2>"$work/stderr" &
+    running=$!
+    for _ in $(seq $((limitSeconds * 20))); do
+        if ! kill -0 "$running" 2>/dev/null || ProgramWindowShown; then
+            break
+        fi
+        sleep 0.05
+    done
+    kill -0 "$running" 2>/dev/null || { wait "$running" || Fail "ended with status $?"; }
+    ProgramWindowShown || Fail "no window shown after $limitSeconds s"
+    echo "splash shown after $((($(date +%s%N) - started) / 1000000)) ms"
+}
+
 case $mode in
 no-display)
     Run "$program"
@@ -109,18 +128,7 @@ memory-limit)
 real-display)
     StartXvfb
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$3"
-    started=$(date +%s%N)
-    "$program" >/dev/null 2>"$work/stderr" &
-    running=$!
-    for _ in $(seq $((limitSeconds * 20))); do
-        if ! kill -0 "$running" 2>/dev/null || ProgramWindowShown; then
-            break
-        fi
-        sleep 0.05
-    done
-    kill -0 "$running" 2>/dev/null || { wait "$running" || Fail "ended with status $?"; }
-    ProgramWindowShown || Fail "no window shown after $limitSeconds s"
-    echo "splash shown after $((($(date +%s%N) - started) / 1000000)) ms"
+    StartShown "$program"
     # Past the splash's 6 s to the welcome window, every step of it under the sanitizers.
     sleep 8
     kill -0 "$running" 2>/dev/null || { wait "$running" || Fail "ended with status $?"; }
@@ -130,6 +138,15 @@ real-display)
     kill "$running"
     wait "$running" || true
     echo "ran 8 s past its splash without a report"
+    ;;
+qt-options)
+    # The program reads no command line, so Qt's own options do nothing either: were
+    # -platform offscreen obeyed, no window would reach the X display.
+    StartXvfb
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$3"
+    StartShown "$program" -platform offscreen -reverse -stylesheet /dev/null
+    kill "$running"
+    wait "$running" || true
     ;;
 *)
     echo "unknown mode: $mode"

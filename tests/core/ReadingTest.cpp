@@ -1,5 +1,6 @@
 #include "core/Conversions.h"
 #include "tests/core/ExpectCalculationError.h"
+#include "tests/reference/ExactNumbers.h"
 
 #include <algorithm>
 #include <bit>
@@ -31,6 +32,14 @@ std::uint32_t Bits(Single value) {
 }
 std::uint64_t Bits(Double value) {
     return std::bit_cast<std::uint64_t>(value);
+}
+
+// The exact reading of a text no C library need read right: Windows' strtod does not, past
+// some thousands of digits.
+template <typename Floating> Floating ExactReading(const std::string& text) {
+    const auto format = sizeof(Floating) == 4 ? reference::kBinary32 : reference::kBinary64;
+    return static_cast<Floating>(
+        reference::RoundToFormat(reference::ReadExact(text)->value, format)->get_d());
 }
 
 TEST(ReadingGrammar, AcceptsEveryNumberForm) {
@@ -470,9 +479,8 @@ TEST(Reading, HugeTextsAndExponentsReadExactly) {
     EXPECT_EQ(TextToInteger("-32768.5" + zeros), -32768);
     ExpectCalculationError([&] { TextToInteger("-32768.5" + zeros + "1"); }, Cause::Overflow);
     EXPECT_EQ(Bits(TextToDouble(manyDigits + "e-99990")),
-              Bits(std::strtod((manyDigits + "e-99990").c_str(), nullptr)));
-    EXPECT_EQ(Bits(TextToSingle("0." + manyDigits)),
-              Bits(std::strtof(("0." + manyDigits).c_str(), nullptr)));
+              Bits(ExactReading<Double>(manyDigits + "e-99990")));
+    EXPECT_EQ(Bits(TextToSingle("0." + manyDigits)), Bits(ExactReading<Single>("0." + manyDigits)));
     EXPECT_EQ(TextToDouble("0e" + zeros + "1"), 0.0);
     EXPECT_EQ(TextToDouble("-1e-" + zeros + "1"), -0.1);
     EXPECT_EQ(Bits(TextToDouble("-1e-1" + zeros)), Bits(-0.0));

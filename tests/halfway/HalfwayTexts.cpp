@@ -1,5 +1,6 @@
 #include "tests/halfway/HalfwayTexts.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace grimhollow::halfway {
@@ -29,7 +30,10 @@ HalfwayPoint BinaryHalfway(std::uint64_t bits, int fractionBits, int bias, doubl
     const std::uint64_t significand =
         biased == 0 ? fraction : fraction | std::uint64_t{1} << fractionBits;
     const long exponent = (biased == 0 ? 1 : biased) - bias - fractionBits;
-    const mpz_class odd = mpz_class(2) * mpz_class(static_cast<unsigned long>(significand)) + 1;
+    // In two halves, as GMP takes an unsigned long, which has 32 bits on Windows.
+    const mpz_class wide = (mpz_class(static_cast<unsigned long>(significand >> 32)) << 32) +
+                           static_cast<unsigned long>(significand & 0xffff'ffff);
+    const mpz_class odd = 2 * wide + 1;
     return {BinaryDecimal(odd, exponent - 1), low, bits % 2 == 0 ? low : high, high};
 }
 
@@ -46,13 +50,17 @@ std::string PlainText(const mpz_class& digits, long exponent) {
     return "0." + std::string(static_cast<std::size_t>(-whole), '0') + shown;
 }
 
-std::string Grouped(std::string plain, int groupSize) {
-    const std::size_t point = plain.find('.');
-    for (std::size_t at = point == std::string::npos ? plain.size() : point;
-         at > static_cast<std::size_t>(groupSize); at -= static_cast<std::size_t>(groupSize)) {
-        plain.insert(at - static_cast<std::size_t>(groupSize), ",");
+std::string Grouped(const std::string& plain, int groupSize) {
+    const std::size_t whole = std::min(plain.find('.'), plain.size());
+    const auto group = static_cast<std::size_t>(groupSize);
+    std::string grouped;
+    for (std::size_t at = 0; at < whole; ++at) {
+        if (at > 0 && (whole - at) % group == 0) {
+            grouped += ',';
+        }
+        grouped += plain[at];
     }
-    return plain;
+    return grouped + plain.substr(whole);
 }
 
 struct Written {

@@ -141,7 +141,8 @@ std::optional<ExactNumber> ReadExact(std::string_view text) {
     }
     const std::size_t e = rest.find_first_of("eE");
     std::string_view mantissa = rest.substr(0, e);
-    // The exponent saturates far past any magnitude that matters.
+    // The exponent saturates far past any magnitude that matters, and within the 32 bits a long
+    // has on Windows.
     long exponent = 0;
     if (e != std::string_view::npos) {
         std::string_view written = rest.substr(e + 1);
@@ -150,7 +151,7 @@ std::optional<ExactNumber> ReadExact(std::string_view text) {
             written.remove_prefix(1);
         }
         for (const char digit : written) {
-            exponent = std::min(exponent * 10 + (digit - '0'), 1'000'000'000'000L);
+            exponent = std::min(exponent * 10 + (digit - '0'), 1'000'000'000L);
         }
         exponent = down ? -exponent : exponent;
     }
@@ -238,7 +239,8 @@ std::string WriteFloating(const mpq_class& value, int digits) {
     }
     text += shown.substr(0, 1);
     if (shown.size() > 1) {
-        text += "." + shown.substr(1);
+        text += '.';
+        text += shown.substr(1);
     }
     const long magnitude = std::labs(exponent);
     return text + "E" + (exponent < 0 ? "-" : "+") + (magnitude < 10 ? "0" : "") +

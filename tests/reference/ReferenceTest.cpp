@@ -24,7 +24,8 @@ TEST(ReferenceRounding, AgreesWithTheCLibraryOnRandomTexts) {
         for (int digits = 1 + int(random() % 25); digits > 0; --digits) {
             text += char('0' + random() % 10);
         }
-        text += "e" + std::to_string(int(random() % 700) - 350);
+        text += 'e';
+        text += std::to_string(int(random() % 700) - 350);
         SCOPED_TRACE(text);
         const std::optional<ExactNumber> exact = ReadExact(text);
         ASSERT_TRUE(exact);

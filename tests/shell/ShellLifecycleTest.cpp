@@ -10,9 +10,11 @@
 #include "tests/support/WindowTesting.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <array>
 
 using namespace grimhollow;
 using grimhollow::testing::Child;
@@ -62,12 +64,29 @@ private slots:
         RegisterStubs();
     }
 
+    // Both splashes run side by side on the real timers; each first tick comes no earlier than
+    // 6000 ms after its window was created.
     void splashTimerIsASixSecondTimerRunningFromCreation() {
         WindowRecordGuard record;
-        for (std::string_view name : {windows::kOpeningSplash, windows::kClosingSplash}) {
-            auto* splash = static_cast<SplashWindow*>(OpenWindow(name));
+        const std::array names{windows::kOpeningSplash, windows::kClosingSplash};
+        std::array<QElapsedTimer, names.size()> sinceCreation;
+        std::array<qint64, names.size()> firstTick{-1, -1};
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            sinceCreation[i].start();
+            auto* splash = static_cast<SplashWindow*>(OpenWindow(names[i]));
             QCOMPARE(splash->Timer1()->interval(), 6000);
             QVERIFY(splash->Timer1()->isActive());
+            connect(splash->Timer1(), &QTimer::timeout, splash, [&, i] {
+                if (firstTick[i] < 0) {
+                    firstTick[i] = sinceCreation[i].elapsed();
+                }
+            });
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(firstTick[0] >= 0 && firstTick[1] >= 0, 10000);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const QByteArray early = QByteArray(names[i].data(), qsizetype(names[i].size())) +
+                                     " ticked after " + QByteArray::number(firstTick[i]) + " ms";
+            QVERIFY2(firstTick[i] >= 6000, early.constData());
         }
     }
 

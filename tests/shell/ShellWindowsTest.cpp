@@ -94,9 +94,27 @@ private slots:
     void bundledAssets() {
         QCOMPARE(BackgroundPicture().size(), QSize(402, 490));
         QCOMPARE(SplashLogo().size(), QSize(105, 140));
-        QCOMPARE(QFontInfo(MakeFont(fonts::kTitle)).family(), QStringLiteral("Dancing Script"));
+        QCOMPARE(QFontInfo(MakeFont(fonts::kTitle)).family(), QStringLiteral("Yanone Kaffeesatz"));
         QCOMPARE(QFontInfo(MakeFont(fonts::kArial)).family(), QStringLiteral("Liberation Sans"));
         QVERIFY(!QApplication::windowIcon().isNull());
+    }
+
+    // Buttons draw with the application's own palette, whatever the desktop's, and opened again
+    // they still do: the style caches its button pictures under the palette, so a palette copy
+    // per button would make that cache grow with every window opened.
+    void buttonsShareTheApplicationPalette() {
+        for (int opening = 0; opening < 2; ++opening) {
+            WindowRecordGuard record;
+            QWidget* welcome = OpenWindow(windows::kWelcome);
+            for (const char* name : {"Command1", "Command2"}) {
+                const QPalette palette = Child<QPushButton>(welcome, name)->palette();
+                QCOMPARE(palette.cacheKey(), QApplication::palette().cacheKey());
+                QCOMPARE(palette.color(QPalette::Button), QColor(240, 240, 240));
+                QCOMPARE(palette.color(QPalette::ButtonText), QColor(0, 0, 0));
+                QCOMPARE(palette.color(QPalette::Disabled, QPalette::ButtonText),
+                         QColor(128, 128, 128));
+            }
+        }
     }
 
     void welcomeText() {

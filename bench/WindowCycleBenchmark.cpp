@@ -1,0 +1,121 @@
+// Memory over long use: each calculator window and the Horadric Cube window opened, painted and
+// closed 10,000 times in one process, as a player who keeps a session open all day would. The
+// resident set after the first 1,000 cycles is set beside the one after all of them. Run on the
+// offscreen platform, which paints a window as it is shown, without the X server's round trips.
+
+#include "bench/TableReport.h"
+#include "calculators/CalculatorWindows.h"
+#include "cube/CubeWindows.h"
+#include "shell/SharedLook.h"
+#include "shell/WindowNames.h"
+#include "shell/WindowOperations.h"
+
+#include <QApplication>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace grimhollow::bench {
+
+namespace {
+
+constexpr int kWarmCycles = 1'000;
+constexpr int kCycles = 10'000;
+
+constexpr std::array<std::string_view, 8> kWindows{
+    windows::kMonsterBaseExperience, windows::kAttackRating,   windows::kManaRegeneration,
+    windows::kExperienceAdded,       windows::kExperienceLoss, windows::kMeleeDamage,
+    windows::kThrowingDamage,        windows::kHoradricCube,
+};
+
+double ResidentMebibytes() {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    long kilobytes = -1;
+    char line[256];
+    while (status && std::fgets(line, sizeof line, status)) {
+        if (std::strncmp(line, "VmRSS:", 6) == 0) {
+            kilobytes = std::strtol(line + 6, nullptr, 10);
+        }
+    }
+    if (status) {
+        std::fclose(status);
+    }
+    return static_cast<double>(kilobytes) / 1024;
+}
+
+void Cycle(std::string_view name) {
+    QWidget* window = OpenWindow(name);
+    if (!window) {
+        std::fprintf(stderr, "%.*s is not a window\n", static_cast<int>(name.size()), name.data());
+        std::exit(1);
+    }
+    // Shown and painted, as every window a player opens is.
+    QCoreApplication::processEvents();
+    CloseWindow(window);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// The cycles after the first 1,000 of one window, each window having had its first 1,000.
+void Measure(std::string_view name) {
+    const double before = ResidentMebibytes();
+    const auto start = std::chrono::steady_clock::now();
+    for (int cycle = kWarmCycles; cycle < kCycles; ++cycle) {
+        Cycle(name);
+    }
+    const auto end = std::chrono::steady_clock::now();
+    const std::string window(name);
+    const double cycleMs =
+        std::chrono::duration<double, std::milli>(end - start).count() / (kCycles - kWarmCycles);
+    PrintRow({"open, paint, close " + window + " (mean)", cycleMs, "ms", ""});
+    Row growth{"RSS growth " + window + ", 1,000 to 10,000 cycles", ResidentMebibytes() - before,
+               "MiB", ""};
+    growth.goal = 1;
+    growth.goalIsRatio = false;
+    PrintRow(growth);
+}
+
+QtMessageHandler defaultHandler = nullptr;
+
+// Offscreen windows have no stacking order, and every opening would say so.
+void QuietAboutRaise(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message != QLatin1String("This plugin does not support raise()")) {
+        defaultHandler(type, context, message);
+    }
+}
+
+} // namespace
+
+} // namespace grimhollow::bench
+
+int main(int argc, char* argv[]) {
+    using namespace grimhollow;
+    bench::defaultHandler = qInstallMessageHandler(&bench::QuietAboutRaise);
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    ApplySharedLook(application);
+    RegisterCalculatorWindows();
+    RegisterCubeWindows();
+    // The last window closing would end the program; here the benchmark decides that.
+    WindowRegistry::Instance().SetProgramEndHandler([] {});
+    // Every window's first 1,000 cycles fill the caches it will ever need.
+    for (std::string_view window : bench::kWindows) {
+        for (int cycle = 0; cycle < bench::kWarmCycles; ++cycle) {
+            bench::Cycle(window);
+        }
+    }
+    const double afterWarm = bench::ResidentMebibytes();
+    for (std::string_view window : bench::kWindows) {
+        bench::Measure(window);
+    }
+    bench::Row total{"RSS growth, all windows, 1,000 to 10,000 cycles each",
+                     bench::ResidentMebibytes() - afterWarm, "MiB", ""};
+    total.goal = 1;
+    total.goalIsRatio = false;
+    bench::PrintRow(total);
+    return 0;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+// What differs between the systems the program runs on, stated here and nowhere else. Each
+// system has its own source file; everything the program does on top of these is the same.
+
+#include <span>
+
+namespace grimhollow::platform {
+
+// The families the shared look asks for, best first: the face the layout was drawn with where
+// the system has it, then stand-ins with the same metrics.
+std::span<const char* const> ArialFamilies();
+std::span<const char* const> SansSerifFamilies();
+
+// Calls onExpiry once `seconds` have passed, unless DisarmWatchdog comes first. It runs in a
+// signal handler or on a thread of its own, so it may only write and end the process.
+void ArmWatchdog(unsigned seconds, void (*onExpiry)());
+void DisarmWatchdog();
+
+} // namespace grimhollow::platform

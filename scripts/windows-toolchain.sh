@@ -1,0 +1,96 @@
+# The Windows edition's libraries, sourced by build-windows.sh and test-windows.sh: Qt for Windows
+# (and GMP and GoogleTest for the tests) built once from Debian's sources with Debian's MinGW-w64
+# into a cache outside the tree. Each build lands in a folder named by a hash of its version, its
+# options and the compiler, so a change to any of them builds anew and nothing else does.
+
+source "$(dirname "${BASH_SOURCE[0]}")/jobs.sh"
+windowsPackageName=grimhollow-db-2.0-win64
+windowsCache="${XDG_CACHE_HOME:-$HOME/.cache}/grimhollow-db"
+windowsToolchain="$PWD/cmake/mingw-w64-x86_64.cmake"
+
+qtSourceVersion=6.4.2+dfsg-10
+qtOptions=(
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    # Only what the program and its tests use: Core, Gui, Widgets and Test.
+    -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF
+    -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_opengl=OFF
+    # Debian's source drops the tablet header; dynamic GL needs OpenGL.
+    -DFEATURE_tabletevent=OFF -DFEATURE_dynamicgl=OFF
+    # The bundled copies: there are no Windows builds of the system ones.
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
+    -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
+    -DFEATURE_zstd=OFF
+)
+gmpSourceVersion=2:6.2.1+dfsg1-1.1
+gmpOptions=(--host=x86_64-w64-mingw32 --enable-cxx --disable-shared --enable-static
+    CC=x86_64-w64-mingw32-gcc-posix CXX=x86_64-w64-mingw32-g++-posix)
+googletestSource=/usr/src/googletest
+
+CacheKey() {
+    { printf '%s\n' "$@"; cat "$windowsToolchain"; x86_64-w64-mingw32-g++-posix --version; } |
+        sha256sum | cut -c1-12
+}
+
+qtPrefix="$windowsCache/qt-6.4.2-win64-$(CacheKey "$qtSourceVersion" "${qtOptions[@]}")"
+testPrefix="$windowsCache/test-libraries-win64-$(CacheKey "$gmpSourceVersion" "${gmpOptions[@]}" \
+    "$(dpkg-query -W -f='${Version}' googletest 2>/dev/null)")"
+windowsPrefixes="$qtPrefix;$testPrefix"
+
+# Fetches a Debian source package through a private apt configuration, so that the system's
+# own sources stay as they are, and unpacks it into the given folder.
+FetchDebianSource() {
+    local package="$1" version="$2" into="$3"
+    local apt="$windowsCache/apt"
+    mkdir -p "$apt/lists/partial" "$apt/archives/partial" "$apt/source"
+    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg]" \
+        "http://deb.debian.org/debian bookworm main" >"$apt/sources.list"
+    local options=(-qq -o Dir::Etc::SourceList="$apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
+        -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/archives"
+        -o Debug::NoLocking=1 -o APT::Sandbox::User="$(id -un)")
+    apt-get "${options[@]}" update
+    (cd "$apt/source" && apt-get "${options[@]}" source --download-only "$package=$version")
+    rm -rf "$into"
+    mkdir -p "$(dirname "$into")"
+    dpkg-source --no-check -x "$apt/source/${package}_${version#*:}.dsc" "$into" >/dev/null
+}
+
+BuildQtForWindows() {
+    [[ -f "$qtPrefix/.complete" ]] && return
+    echo "Building Qt for Windows into $qtPrefix (once)"
+    local work="$windowsCache/work/qt"
+    FetchDebianSource qt6-base "$qtSourceVersion" "$work/source"
+    rm -rf "$work/build" "$qtPrefix"
+    cmake -S "$work/source" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$windowsToolchain" \
+        -DCMAKE_INSTALL_PREFIX="$qtPrefix" "${qtOptions[@]}" >"$work/configure.log"
+    cmake --build "$work/build" -j"$jobs" >"$work/build.log"
+    cmake --install "$work/build" >/dev/null
+    # The licences the Windows packages carry beside Qt's DLLs.
+    mkdir -p "$qtPrefix/licenses/Qt"
+    cp "$work/source/LICENSES/"*.txt "$qtPrefix/licenses/Qt/"
+    rm "$qtPrefix/licenses/Qt/LicenseRef-Qt-Commercial.txt"
+    touch "$qtPrefix/.complete"
+    rm -rf "$work"
+}
+
+BuildTestLibrariesForWindows() {
+    [[ -f "$testPrefix/.complete" ]] && return
+    echo "Building GMP and GoogleTest for Windows into $testPrefix (once)"
+    local work="$windowsCache/work/test-libraries"
+    rm -rf "$testPrefix"
+    FetchDebianSource gmp "$gmpSourceVersion" "$work/gmp"
+    # Debian's source has no manual; its patch drops doc/ from the autotools inputs, and the
+    # same cut in the generated files spares regenerating them.
+    sed -i 's| doc/Makefile||' "$work/gmp/configure"
+    sed -i 's|^\(SUBDIRS = .*\) doc$|\1|' "$work/gmp/Makefile.in"
+    (cd "$work/gmp" && ./configure --prefix="$testPrefix" "${gmpOptions[@]}" >configure.log &&
+        make -j"$jobs" >build.log && make install >/dev/null)
+    cmake -S "$googletestSource" -B "$work/googletest" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$windowsToolchain" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$testPrefix" -Dgtest_disable_pthreads=OFF >/dev/null
+    cmake --build "$work/googletest" -j"$jobs" >/dev/null
+    cmake --install "$work/googletest" >/dev/null
+    touch "$testPrefix/.complete"
+    rm -rf "$work"
+}

@@ -1,0 +1,331 @@
+#include "shell/Accessibility.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QButtonGroup>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QWindow>
+
+namespace grimhollow {
+
+namespace {
+
+// What a screen reader is told after each press: the label's text, as a notification. Screen
+// readers read no label whose text changes, but they read a notification as it shows. It is a
+// view of the label's text outside the window's tree, so that a reader walking the window meets
+// the label once, and nothing announces it as the window opens.
+class Announcement final : public QAccessibleInterface {
+public:
+    explicit Announcement(QLabel* label) : label_(label) {}
+
+    bool isValid() const override { return !label_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return isValid() ? Label()->window() : nullptr; }
+    QAccessibleInterface* parent() const override { return Label(); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name && isValid() ? label_->text() : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return isValid() ? Label()->rect() : QRect(); }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QAccessibleInterface* Label() const { return QAccessible::queryAccessibleInterface(label_); }
+
+    QPointer<QLabel> label_;
+};
+
+// A class of its own, to hold the announcement that speaks for it.
+class ResultLabel final : public QLabel {
+public:
+    explicit ResultLabel(QWidget* parent) : QLabel(parent) {
+        // Selectable by the mouse only: a click gives the label the focus for Ctrl+C, while Tab
+        // still passes it by.
+        setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+    ~ResultLabel() override {
+        if (announcement_) {
+            QAccessible::deleteAccessibleInterface(announcement_);
+        }
+    }
+    ResultLabel(const ResultLabel&) = delete;
+    ResultLabel& operator=(const ResultLabel&) = delete;
+
+    void Announce() {
+        if (!announcement_) {
+            announcement_ = QAccessible::registerAccessibleInterface(new Announcement(this));
+        }
+        QAccessibleEvent shown(QAccessible::accessibleInterface(announcement_),
+                               QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
+
+private:
+    QAccessible::Id announcement_ = 0;
+};
+
+// A screen reader that hears of a box's caret before it hears of the box's focus takes the caret
+// for the focus and says nothing. Tab moves the caret to the end of the text as the focus arrives,
+// and Qt tells of the focus only after; so the caret already stands at the end whenever Tab comes.
+class TextBox final : public QLineEdit {
+public:
+    // The text is set once the box is a TextBox, for assistive technology may ask what it is
+    // as soon as it has text.
+    TextBox(const QString& text, QWidget* parent) : QLineEdit(parent) {
+        setText(text);
+        // Where it stands already, but never yet told.
+        setCursorPosition(static_cast<int>(text.size()));
+    }
+
+    // Where the character at the offset stands on the screen.
+    QRect CharacterRect(int offset) const {
+        const QFontMetrics metrics(font());
+        const QString shown = text();
+        const int x = cursorRect().center().x() + metrics.horizontalAdvance(shown.left(offset)) -
+                      metrics.horizontalAdvance(shown.left(cursorPosition()));
+        const int width = offset < shown.size() ? metrics.horizontalAdvance(shown.at(offset)) : 1;
+        const QRect line(x, cursorRect().top(), width, cursorRect().height());
+        return QRect(mapToGlobal(line.topLeft()), line.size());
+    }
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override {
+        QLineEdit::focusOutEvent(event);
+        // As the box deselects: not when its window only loses the focus for a while. Only a
+        // screen reader sees where the caret of a box without focus stands.
+        const bool deselected = event->reason() != Qt::ActiveWindowFocusReason &&
+                                event->reason() != Qt::PopupFocusReason;
+        if (deselected && QAccessible::isActive()) {
+            setCursorPosition(static_cast<int>(text().size()));
+        }
+    }
+};
+
+// Qt's own account of a box, but with its text as one run of attributes: Qt gives each character
+// an empty run of its own, and the screen reader, reading the text run by run, drops the last
+// character ("50" is read as "5").
+class TextBoxInterface final : public QAccessibleWidget,
+                               public QAccessibleTextInterface,
+                               public QAccessibleEditableTextInterface {
+public:
+    explicit TextBoxInterface(TextBox* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        switch (type) {
+        case QAccessible::TextInterface:
+            return static_cast<QAccessibleTextInterface*>(this);
+        case QAccessible::EditableTextInterface:
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        default:
+            return QAccessibleWidget::interface_cast(type);
+        }
+    }
+
+    // The name comes from the prompt whose buddy the box is.
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Value ? Box()->text() : QAccessibleWidget::text(kind);
+    }
+    void setText(QAccessible::Text kind, const QString& text) override {
+        if (kind == QAccessible::Value) {
+            Box()->setText(text);
+        } else {
+            QAccessibleWidget::setText(kind, text);
+        }
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !Box()->isReadOnly();
+        state.readOnly = Box()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    QString text(int start, int end) const override {
+        return start > end ? QString() : Box()->text().mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(Box()->text().size()); }
+    QString attributes(int offset, int* start, int* end) const override {
+        const bool inside = offset >= 0 && offset <= characterCount();
+        *start = inside ? 0 : -1;
+        *end = inside ? characterCount() : -1;
+        return {};
+    }
+    int cursorPosition() const override { return Box()->cursorPosition(); }
+    void setCursorPosition(int position) override { Box()->setCursorPosition(position); }
+    int selectionCount() const override { return Box()->hasSelectedText() ? 1 : 0; }
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        if (index == 0 && Box()->hasSelectedText()) {
+            *start = Box()->selectionStart();
+            *end = *start + static_cast<int>(Box()->selectedText().size());
+        }
+    }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override {
+        if (index == 0) {
+            Box()->deselect();
+        }
+    }
+    void setSelection(int index, int start, int end) override {
+        if (index == 0) {
+            Box()->setSelection(start, end - start);
+        }
+    }
+    // Offset -2 is the caret's.
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                             int* end) const override {
+        return QAccessibleTextInterface::textBeforeOffset(AtCaret(offset), boundary, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                            int* end) const override {
+        return QAccessibleTextInterface::textAfterOffset(AtCaret(offset), boundary, start, end);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                         int* end) const override {
+        return QAccessibleTextInterface::textAtOffset(AtCaret(offset), boundary, start, end);
+    }
+    QRect characterRect(int offset) const override { return Box()->CharacterRect(offset); }
+    int offsetAtPoint(const QPoint& point) const override {
+        return Box()->cursorPositionAt(Box()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int start, int end) override {
+        Box()->setCursorPosition(end);
+        Box()->setCursorPosition(start);
+    }
+
+    void deleteText(int start, int end) override {
+        Box()->setText(Box()->text().remove(start, end - start));
+    }
+    void insertText(int offset, const QString& text) override {
+        Box()->setText(Box()->text().insert(offset, text));
+        Box()->setCursorPosition(offset + static_cast<int>(text.size()));
+    }
+    void replaceText(int start, int end, const QString& text) override {
+        Box()->setText(Box()->text().replace(start, end - start, text));
+    }
+
+private:
+    TextBox* Box() const { return static_cast<TextBox*>(widget()); }
+    int AtCaret(int offset) const { return offset == -2 ? cursorPosition() : offset; }
+};
+
+// Qt's own option button, with one addition: a label whose buddy is an option button names that
+// button's whole group, as the screen reader announces on entering it.
+class OptionInterface final : public QAccessibleWidget {
+public:
+    explicit OptionInterface(QAbstractButton* button)
+        : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return Button()->text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = Button()->isChecked();
+        state.pressed = Button()->isDown();
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names;
+        if (widget()->isEnabled()) {
+            names << toggleAction();
+        }
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    // A screen reader chooses as setChecked does, without a click.
+    void doAction(const QString& action) override {
+        if (action == toggleAction()) {
+            if (widget()->isEnabled()) {
+                Button()->toggle();
+            }
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto relations = QAccessibleWidget::relations(match);
+        const QButtonGroup* group = Button()->group();
+        if (!(match & QAccessible::Label) || !group) {
+            return relations;
+        }
+        const QList<QAbstractButton*> members = group->buttons();
+        for (QLabel* label : widget()->window()->findChildren<QLabel*>()) {
+            auto* buddy = qobject_cast<QAbstractButton*>(label->buddy());
+            if (buddy && buddy != widget() && members.contains(buddy)) {
+                relations.append(
+                    {QAccessible::queryAccessibleInterface(label), QAccessible::Label});
+            }
+        }
+        return relations;
+    }
+
+private:
+    QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+// Qt calls a plain frame a "frame", which screen readers take for a window; inside one that is
+// not active they ignore the focus. A frame here only groups controls: a panel.
+QAccessibleInterface* ProgramInterface(const QString& className, QObject* object) {
+    if (object->metaObject() == &QFrame::staticMetaObject) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
+    }
+    if (auto* box = dynamic_cast<TextBox*>(object)) {
+        return new TextBoxInterface(box);
+    }
+    if (className == QLatin1String("QRadioButton")) {
+        return new OptionInterface(static_cast<QRadioButton*>(object));
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(ProgramInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+QLineEdit* MakeTextBox(const QString& text, QWidget* parent) {
+    return new TextBox(text, parent);
+}
+
+QLabel* MakeResultLabel(QWidget* parent) {
+    return new ResultLabel(parent);
+}
+
+void ShowResult(QLabel* result, const std::optional<QString>& text) {
+    if (text) {
+        result->setText(*text);
+    }
+    // Only while assistive technology listens, and only what can be said.
+    auto* label = dynamic_cast<ResultLabel*>(result);
+    if (label && QAccessible::isActive() && !label->text().isEmpty()) {
+        label->Announce();
+    }
+}
+
+} // namespace grimhollow
