@@ -28,8 +28,8 @@ std::span<const char* const> SansSerifFamilies() {
 void ArmWatchdog(unsigned seconds, void (*onExpiry)()) {
     watchdogExpiry = onExpiry;
     CreateTimerQueueTimer(
-        &watchdogTimer, nullptr, [](void*, BOOLEAN) { watchdogExpiry(); }, nullptr,
-        seconds * 1000, 0, WT_EXECUTEONLYONCE);
+        &watchdogTimer, nullptr, [](void*, BOOLEAN) { watchdogExpiry(); }, nullptr, seconds * 1000,
+        0, WT_EXECUTEONLYONCE);
 }
 
 void DisarmWatchdog() {

@@ -4,11 +4,14 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QButtonGroup>
-#include <QFocusEvent>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
 #include <QWindow>
@@ -47,7 +50,8 @@ private:
     QPointer<QLabel> label_;
 };
 
-// A class of its own, to hold the announcement that speaks for it.
+// A label that shows answers: selectable and copyable, and with the announcement that speaks
+// for it.
 class ResultLabel final : public QLabel {
 public:
     explicit ResultLabel(QWidget* parent) : QLabel(parent) {
@@ -72,22 +76,36 @@ public:
         QAccessible::updateAccessibility(&shown);
     }
 
+protected:
+    // Qt's label offers a menu for links only.
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        auto* menu = new QMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        QAction* copy = menu->addAction(QStringLiteral("&Copy"), this, [this] {
+            QGuiApplication::clipboard()->setText(selectedText());
+        });
+        copy->setShortcut(QKeySequence::Copy);
+        copy->setEnabled(hasSelectedText());
+        QAction* all = menu->addAction(QStringLiteral("Select &All"), this, [this] {
+            setSelection(0, static_cast<int>(text().size()));
+        });
+        all->setEnabled(!text().isEmpty());
+        menu->popup(event->globalPos());
+    }
+
 private:
     QAccessible::Id announcement_ = 0;
 };
 
-// A screen reader that hears of a box's caret before it hears of the box's focus takes the caret
-// for the focus and says nothing. Tab moves the caret to the end of the text as the focus arrives,
-// and Qt tells of the focus only after; so the caret already stands at the end whenever Tab comes.
+// An input box whose account for assistive technology is TextBoxInterface.
 class TextBox final : public QLineEdit {
 public:
-    // The text is set once the box is a TextBox, for assistive technology may ask what it is
-    // as soon as it has text.
-    TextBox(const QString& text, QWidget* parent) : QLineEdit(parent) {
-        setText(text);
-        // Where it stands already, but never yet told.
-        setCursorPosition(static_cast<int>(text.size()));
-    }
+    // The text is set once the box is a TextBox: assistive technology may ask what the box is
+    // as soon as it has text. Set so, the box also tells where its caret stands at once. Made
+    // with its text, it would tell that first as Tab brings it the focus, before Qt tells of the
+    // focus, and a screen reader hearing of the caret first takes it for the focus and says
+    // nothing.
+    TextBox(const QString& text, QWidget* parent) : QLineEdit(parent) { setText(text); }
 
     // Where the character at the offset stands on the screen.
     QRect CharacterRect(int offset) const {
@@ -98,18 +116,6 @@ public:
         const int width = offset < shown.size() ? metrics.horizontalAdvance(shown.at(offset)) : 1;
         const QRect line(x, cursorRect().top(), width, cursorRect().height());
         return QRect(mapToGlobal(line.topLeft()), line.size());
-    }
-
-protected:
-    void focusOutEvent(QFocusEvent* event) override {
-        QLineEdit::focusOutEvent(event);
-        // As the box deselects: not when its window only loses the focus for a while. Only a
-        // screen reader sees where the caret of a box without focus stands.
-        const bool deselected = event->reason() != Qt::ActiveWindowFocusReason &&
-                                event->reason() != Qt::PopupFocusReason;
-        if (deselected && QAccessible::isActive()) {
-            setCursorPosition(static_cast<int>(text().size()));
-        }
     }
 };
 
@@ -221,8 +227,9 @@ private:
     int AtCaret(int offset) const { return offset == -2 ? cursorPosition() : offset; }
 };
 
-// Qt's own option button, with one addition: a label whose buddy is an option button names that
-// button's whole group, as the screen reader announces on entering it.
+// An option button as Qt tells of it (its caption, whether it is chosen, the toggle a screen
+// reader chooses with), with one addition: a label whose buddy is an option button names that
+// button's whole group, as the screen reader says on entering the group.
 class OptionInterface final : public QAccessibleWidget {
 public:
     explicit OptionInterface(QAbstractButton* button)
@@ -318,12 +325,15 @@ QLabel* MakeResultLabel(QWidget* parent) {
 }
 
 void ShowResult(QLabel* result, const std::optional<QString>& text) {
+    auto* label = dynamic_cast<ResultLabel*>(result);
+    if (!label) {
+        qFatal("ShowResult: \"%s\" is no result label", qPrintable(result->objectName()));
+    }
     if (text) {
-        result->setText(*text);
+        label->setText(*text);
     }
     // Only while assistive technology listens, and only what can be said.
-    auto* label = dynamic_cast<ResultLabel*>(result);
-    if (label && QAccessible::isActive() && !label->text().isEmpty()) {
+    if (QAccessible::isActive() && !label->text().isEmpty()) {
         label->Announce();
     }
 }

@@ -13,6 +13,7 @@ import ctypes
 import os
 import pty
 import re
+import select
 import shutil
 import signal
 import subprocess
@@ -29,7 +30,15 @@ TITLE = "Grimhollow Data Base"
 ERROR = "Please enter a valid number."
 
 
+# ctest's word for a test that could not run here (SKIP_RETURN_CODE).
+SKIPPED = 77
+
+
 class Failure(Exception):
+    pass
+
+
+class CannotRun(Exception):
     pass
 
 
@@ -117,10 +126,10 @@ class Session:
         self.program = program
         self.suppressions = suppressions  # for AddressSanitizer, for LeakSanitizer
         self.work = tempfile.mkdtemp(prefix="screen-reader-test.")
-        self.children = []
         self.log = OrcaLog(os.path.join(self.work, "orca.log"))
         self.windows = {}
         self.env = self._environment()
+        self.step = None  # what was done last, and from which utterance on it was heard
 
     def _environment(self):
         env = {key: value for key, value in os.environ.items()
@@ -136,24 +145,30 @@ class Session:
                    LC_ALL="C.UTF-8", LANGUAGE="")
         return env
 
-    def _start(self, command, **options):
-        child = subprocess.Popen(command, env=self.env, stdin=subprocess.DEVNULL, **options)
-        self.children.append(child)
-        return child
+    def _start(self, command, env=None, **options):
+        return subprocess.Popen(command, env=env or self.env, stdin=subprocess.DEVNULL, **options)
+
+    def _output_file(self, name):
+        return open(os.path.join(self.work, name), "w")
 
     def _read_line_from(self, command, what):
         """Starts a server that writes one line (its address) to a descriptor of its own."""
         readable, writable = os.pipe()
-        self._start(command(writable), pass_fds=(writable,),
-                    stdout=subprocess.DEVNULL, stderr=open(os.path.join(self.work, what + ".log"), "w"))
+        self._start(command(writable), pass_fds=(writable,), stdout=subprocess.DEVNULL,
+                    stderr=self._output_file(what + ".log"))
         os.close(writable)
         with os.fdopen(readable) as pipe:
-            line = pipe.readline().strip()
+            ready, _, _ = select.select([pipe], [], [], STEP_SECONDS)
+            line = pipe.readline().strip() if ready else ""
         if not line:
             raise Failure(what + " did not start")
         return line
 
     def start(self):
+        others = subprocess.run(["pgrep", "-x", "orca"], capture_output=True, text=True).stdout
+        if others.strip():
+            raise CannotRun("another Orca runs on this machine (process %s); Orca allows one "
+                            "per machine, so this test cannot start its own" % others.split())
         display = self._read_line_from(
             lambda fd: ["Xvfb", "-displayfd", str(fd), "-screen", "0", "1280x1024x24",
                         "-nolisten", "tcp"], "Xvfb")
@@ -163,10 +178,6 @@ class Session:
             lambda fd: ["dbus-daemon", "--session", "--nofork", "--print-address=%d" % fd],
             "dbus-daemon")
 
-        others = subprocess.run(["pgrep", "-x", "orca"], capture_output=True, text=True).stdout
-        if others.strip():
-            raise Failure("another Orca runs on this machine (process %s); Orca allows one "
-                          "per machine, so this test cannot start its own" % others.split())
         prefs = os.path.join(self.work, "orca")
         os.makedirs(prefs)
         # No speech server: what would be spoken is still logged.
@@ -186,12 +197,9 @@ class Session:
             options = program_env.get(variable)
             program_env[variable] = (options + ":" if options else "") + "suppressions=" + \
                 suppressions
-        self.stderr_path = os.path.join(self.work, "program.stderr")
-        self.program_process = subprocess.Popen([self.program], env=program_env,
-                                                stdin=subprocess.DEVNULL,
-                                                stdout=subprocess.DEVNULL,
-                                                stderr=open(self.stderr_path, "w"))
-        self.children.append(self.program_process)
+        self.program_process = self._start([self.program], env=program_env,
+                                           stdout=subprocess.DEVNULL,
+                                           stderr=self._output_file("program.stderr"))
 
     # What the player does.
 
@@ -208,17 +216,25 @@ class Session:
         for each in expected:
             found = self.log.wait_for(each, at)
             if found is None:
-                heard = self.log.since(mark)
-                raise Failure("%s: waited %d s for an utterance after %d: heard %s" %
-                              (step, STEP_SECONDS, at, heard))
+                raise Failure("%s: waited %d s for one more utterance; all heard since: %s" %
+                              (step, STEP_SECONDS, self.log.since(mark)))
             at = found + 1
 
+    def transcribe(self, action=None):
+        """Prints what Orca said after the last action, up to now, and starts the next one's."""
+        if self.step:
+            done, mark = self.step
+            print("  %-22s %s" % (done, " | ".join(self.log.since(mark))))
+        self.step = (action, self.log.mark()) if action else None
+
     def press(self, key, *expected):
+        self.transcribe(key)
         mark = self.log.mark()
         self._xdotool("key", key)
         self.expect(mark, *expected, step="after " + key)
 
     def type(self, text):
+        self.transcribe("typing " + text)
         self._xdotool("type", "--delay", "20", text)
 
     def _shown(self):
@@ -236,10 +252,10 @@ class Session:
             time.sleep(0.05)
         (self.windows[name],) = self._shown() - before
 
-    def close(self, name, key="space"):
-        """Presses Close; under a bare X server nothing takes the keyboard back, so it is given
-        to the window below, as a desktop would."""
-        self.press(key)
+    def close(self, name):
+        """Presses the focused Close button. Under a bare X server nothing takes the keyboard
+        back; activate gives it to the window below, as a desktop would."""
+        self.press("space")
         window = self.windows.pop(name)
         deadline = time.monotonic() + STEP_SECONDS
         while window in self._shown():
@@ -248,6 +264,7 @@ class Session:
             time.sleep(0.05)
 
     def activate(self, name, *expected):
+        self.transcribe("the keyboard given back")
         mark = self.log.mark()
         self._xdotool("windowfocus", "--sync", self.windows[name])
         self.expect(mark, Said(name), *expected, step="giving the keyboard to " + name)
@@ -257,7 +274,7 @@ class Session:
             status = self.program_process.wait(PROGRAM_END_SECONDS)
         except subprocess.TimeoutExpired:
             raise Failure("the program still runs %d s after EXIT" % PROGRAM_END_SECONDS)
-        with open(self.stderr_path) as stderr:
+        with open(os.path.join(self.work, "program.stderr")) as stderr:
             errors = stderr.read()
         if status != 0 or "Sanitizer" in errors or "runtime error" in errors:
             raise Failure("the program ended with status %d; its stderr:\n%s" % (status, errors))
@@ -300,6 +317,35 @@ class Session:
         shutil.rmtree(self.work, ignore_errors=True)
 
 
+# What the player does, step by step; each key with what Orca says after it, in that order.
+def Type(text):
+    return ("type", text)
+
+
+def Press(key, *heard):
+    return ("press", key, heard)
+
+
+def Open(name, *heard):
+    """Space on the focused button that opens the window; its name is heard first."""
+    return ("open", name, heard)
+
+
+def Close(name):
+    """Space on the focused Close button; the keyboard then goes back to the window below."""
+    return ("close", name)
+
+
+def Back(name, *heard):
+    return ("back", name, heard)
+
+
+CLOSE = Said("Close push button")
+CALCULATE = Said("Calculate push button")
+SELECTED = Said("selected")
+UNCHOSEN = Said("not selected radio button")
+CHOSEN = Said("selected radio button")
+
 # The main menu's buttons in their tab order, each with the entry beside it.
 MENU = [("GO!", "Calculate Monster's Base Experience"),
         ("GO!", "Check your attack rating"),
@@ -310,11 +356,124 @@ MENU = [("GO!", "Calculate Monster's Base Experience"),
         ("EXIT", None),
         ("GO!", "Check the final damage of a specific weapon")]
 MAIN_MENU = TITLE + " - Main Menu"
+EXIT = 6
 
 
 def MenuButton(index):
     caption, entry = MENU[index]
     return [Said(caption + " push button")] + ([Said(entry)] if entry else [])
+
+
+def Calculator(subtitle):
+    return TITLE + " - " + subtitle
+
+
+MONSTER = Calculator("Monster's Base Experience")
+PLAYERS = Said("Please Enter The Number of Players in Your Game text")
+BONUS = Said("Please Enter any Item You Have Equipped that adds to Attack Rating. (Leave as 0 if "
+             "no items are equipped text")
+ATTACK = Calculator("Attack Rating")
+DEXTERITY = Said("Please Enter The Dexterity of Your Character text")
+MANA = Calculator("Mana Regeneration")
+MAXIMUM_MANA = Said("Please Enter Your Maximum Amount of Mana text")
+ADDED = Calculator("Experience Added")
+COUNT = Said("Please Enter The Number of Players in The Game text")
+THREE = Announced("Monsters will have 3 times their hits and you will get 2.334 times more "
+                  "experience.")
+LOSS = Calculator("Experience Loss")
+GROUP = Said("Choose a difficulty level")
+NEXT_LEVEL = Said("Please Enter The Experience For The Next Level. (Ex: Level 41 is 19,235,252) "
+                  "text")
+START = Said("Please Enter Your Character Level's Starting Experience. (Ex: Level 40 character "
+             "start at 17,270,791 text")
+CALCULATE_LOSS = Said("Calculate My Loss push button")
+MELEE = Calculator("Total Damage Done-Melee")
+THROWING = Calculator("Total Damage Done-Throwing")
+MINIMUM = Said("Please Enter Weapon Minimum Damage text")
+MAXIMUM = Said("Please Enter Weapon Maximum Damage text")
+CUBE = "Horadric Cube Formulae"
+
+# Each window that answers: the menu button that opens it, and the walk through it, from its
+# opening to its Close. Every walk gets a valid answer and the error text; a box that Tab
+# reaches has its whole text selected, which the typing replaces.
+WALKS = [
+    (0, [Open(MONSTER, Said("Please Enter Monster's Base Experience text")),
+         Type("100"), Press("Tab", PLAYERS), Type("2"), Press("Tab", CALCULATE),
+         Press("space", Announced("Monster's Base Experience is: 166")),
+         Press("shift+Tab", PLAYERS), Type("two"), Press("Tab", CALCULATE),
+         Press("space", Announced(ERROR)),
+         Press("Tab", CLOSE), Close(MONSTER)]),
+    # The bonus box opens with its 0, and every box is read with its whole text.
+    (1, [Open(ATTACK, BONUS, Said("0")),
+         Press("BackSpace"), Type("50"), Press("Tab", DEXTERITY), Type("100"),
+         Press("Tab", CLOSE), Press("Tab", CALCULATE),
+         Press("space", Announced("Attack rating is: 422")),
+         Press("shift+Tab", CLOSE), Press("shift+Tab", DEXTERITY, Said("100 selected")),
+         Type("8192"), Press("Tab", CLOSE), Press("Tab", CALCULATE),
+         Press("space", Announced(ERROR)),
+         Press("shift+Tab", CLOSE), Close(ATTACK)]),
+    (2, [Open(MANA, MAXIMUM_MANA),
+         Type("200"), Press("Tab", CLOSE), Press("Tab", CALCULATE),
+         Press("Tab", Said("If you have items equipped that adds to Mana, enter it here. "
+                           "Otherwise, leave as 0 text"), Said("0 selected")),
+         Type("100"), Press("shift+Tab", CALCULATE),
+         Press("space", Announced("Mana Regeneration/second is: 3.22580647468567")),
+         Press("shift+Tab", CLOSE), Press("shift+Tab", MAXIMUM_MANA), Type("lots"),
+         Press("Tab", CLOSE), Press("Tab", CALCULATE), Press("space", Announced(ERROR)),
+         Press("shift+Tab", CLOSE), Close(MANA)]),
+    # Nine players: the window keeps its answer and says it again.
+    (3, [Open(ADDED, COUNT),
+         Type("3"), Press("Tab", CLOSE), Press("Tab", CALCULATE), Press("space", THREE),
+         Press("shift+Tab", CLOSE), Press("shift+Tab", COUNT), Type("9"),
+         Press("Tab", CLOSE), Press("Tab", CALCULATE), Press("space", THREE),
+         Press("shift+Tab", CLOSE), Press("shift+Tab", COUNT), Type("nine"),
+         Press("Tab", CLOSE), Press("Tab", CALCULATE), Press("space", Announced(ERROR)),
+         Press("shift+Tab", CLOSE), Close(ADDED)]),
+    # The two options are one Tab stop, named by the prompt above them. Before a choice the
+    # arrows only move; once one is chosen an arrow chooses the other (Nightmare stands left).
+    (4, [Open(LOSS, GROUP, Said("Hell"), UNCHOSEN),
+         Press("Tab", NEXT_LEVEL, Said("19,235,252 selected")),
+         Press("Tab", START, Said("17,270,791 selected")),
+         Press("Tab", CLOSE), Press("Tab", CALCULATE_LOSS),
+         Press("space", Announced("Please Select a Diffeculty Level")),
+         Press("Tab", GROUP, Said("Hell"), UNCHOSEN), Press("space", SELECTED),
+         Press("Left", GROUP, Said("Nightmare"), CHOSEN),
+         Press("shift+Tab", CALCULATE_LOSS),
+         Press("space", Announced("Your Loss is Equal to: 98223")),
+         Press("Tab", GROUP, Said("Nightmare"), CHOSEN), Press("Tab", NEXT_LEVEL), Type("next"),
+         Press("Tab", START), Press("Tab", CLOSE), Press("Tab", CALCULATE_LOSS),
+         Press("space", Announced(ERROR)),
+         Press("shift+Tab", CLOSE), Close(LOSS)]),
+    # The melee window opens the throwing one, and gets the keyboard back when it closes.
+    (7, [Open(MELEE, MINIMUM),
+         Type("3"), Press("Tab", Said("Please Enter Your Strength text")), Type("50"),
+         Press("Tab", MAXIMUM), Type("5"), Press("Tab", CLOSE), Press("Tab", CALCULATE),
+         Press("space", Announced("The final damage that a character with strength of 50 with "
+                                  "this weapon will deal is  4 - 8")),
+         Press("Tab", Said("Throwing Weapons push button")),
+         Open(THROWING, CALCULATE),
+         Press("space", Announced(ERROR)),
+         Press("Tab", CLOSE), Press("Tab", MAXIMUM), Type("5"),
+         Press("Tab", Said("Please Enter Your Dexterity text")), Type("50"),
+         Press("Tab", MINIMUM), Type("3"), Press("Tab", CALCULATE),
+         Press("space", Announced("The final damage that your character with this weapon will "
+                                  "deal is  4 - 8")),
+         Press("Tab", CLOSE), Close(THROWING),
+         Back(MELEE, Said("Throwing Weapons push button")),
+         Press("shift+Tab", CALCULATE), Press("shift+Tab", CLOSE),
+         Press("shift+Tab", MAXIMUM, Said("5 selected")), Type("five"),
+         Press("Tab", CLOSE), Press("Tab", CALCULATE), Press("space", Announced(ERROR)),
+         Press("shift+Tab", CLOSE), Close(MELEE)]),
+    # The partners stand in frames of their own, and are heard all the same.
+    (5, [Open(CUBE, Said("3 Rings"), UNCHOSEN),
+         Press("Down", Said("3 Amulets"), UNCHOSEN),
+         Press("Down", Said("3 Health Potions"), UNCHOSEN), Press("space", SELECTED),
+         Press("Tab", Said("3 Mana Potions"), UNCHOSEN), Press("space", SELECTED),
+         Press("Tab", Said("1 Gem (Any Type)"), UNCHOSEN),
+         Press("Tab", Said("What Will I Get?! push button")),
+         Press("space", Announced("One Rejuvenation Potion")),
+         Press("Tab", CLOSE), Close(CUBE)]),
+]
 
 
 class Player:
@@ -327,212 +486,33 @@ class Player:
             self.menu_focus = (self.menu_focus + 1) % len(MENU)
             self.s.press("Tab", *MenuButton(self.menu_focus))
 
-    def back_to_menu(self):
-        self.s.activate(MAIN_MENU, *MenuButton(self.menu_focus))
-
     def start(self):
         s = self.s
         welcome = TITLE + " - WELCOME"
+        s.step = ("the welcome window", 0)
         s.expect(0, Said(welcome), Said("Start push button"), step="the welcome window")
         s.open("space", MAIN_MENU, *MenuButton(0))
 
-    def monster_base_experience(self):
-        s = self.s
-        self.to_menu_button(0)
-        name = TITLE + " - Monster's Base Experience"
-        s.open("space", name, Said("Please Enter Monster's Base Experience text"))
-        s.type("100")
-        s.press("Tab", Said("Please Enter The Number of Players in Your Game text"))
-        s.type("2")
-        s.press("Tab", Said("Calculate push button"))
-        s.press("space", Announced("Monster's Base Experience is: 166"))
-        s.press("shift+Tab", Said("Please Enter The Number of Players in Your Game text"))
-        s.type("two")
-        s.press("Tab", Said("Calculate push button"))
-        s.press("space", Announced(ERROR))
-        s.press("Tab", Said("Close push button"))
-        s.close(name)
-        self.back_to_menu()
-
-    def attack_rating(self):
-        s = self.s
-        self.to_menu_button(1)
-        name = TITLE + " - Attack Rating"
-        bonus = "Please Enter any Item You Have Equipped that adds to Attack Rating. (Leave as 0 " \
-                "if no items are equipped text"
-        s.open("space", name, Said(bonus), Said("0"))
-        s.press("BackSpace")
-        s.type("50")
-        s.press("Tab", Said("Please Enter The Dexterity of Your Character text"))
-        s.type("100")
-        s.press("Tab", Said("Close push button"))
-        s.press("Tab", Said("Calculate push button"))
-        s.press("space", Announced("Attack rating is: 422"))
-        s.press("shift+Tab", Said("Close push button"))
-        # Tab selects the whole text, and the typing replaces it.
-        s.press("shift+Tab", Said("Please Enter The Dexterity of Your Character text"),
-                Said("100 selected"))
-        s.type("8192")
-        s.press("Tab", Said("Close push button"))
-        s.press("Tab", Said("Calculate push button"))
-        s.press("space", Announced(ERROR))
-        s.press("shift+Tab", Said("Close push button"))
-        s.close(name)
-        self.back_to_menu()
-
-    def mana_regeneration(self):
-        s = self.s
-        self.to_menu_button(2)
-        name = TITLE + " - Mana Regeneration"
-        s.open("space", name, Said("Please Enter Your Maximum Amount of Mana text"))
-        s.type("200")
-        s.press("Tab", Said("Close push button"))
-        s.press("Tab", Said("Calculate push button"))
-        s.press("Tab", Said("If you have items equipped that adds to Mana, enter it here. "
-                            "Otherwise, leave as 0 text"), Said("0 selected"))
-        s.type("100")
-        s.press("shift+Tab", Said("Calculate push button"))
-        s.press("space", Announced("Mana Regeneration/second is: 3.22580647468567"))
-        s.press("shift+Tab", Said("Close push button"))
-        s.press("shift+Tab", Said("Please Enter Your Maximum Amount of Mana text"))
-        s.type("lots")
-        s.press("Tab", Said("Close push button"))
-        s.press("Tab", Said("Calculate push button"))
-        s.press("space", Announced(ERROR))
-        s.press("shift+Tab", Said("Close push button"))
-        s.close(name)
-        self.back_to_menu()
-
-    def experience_added(self):
-        s = self.s
-        self.to_menu_button(3)
-        name = TITLE + " - Experience Added"
-        players = "Please Enter The Number of Players in The Game text"
-        three = "Monsters will have 3 times their hits and you will get 2.334 times more " \
-                "experience."
-        s.open("space", name, Said(players))
-        s.type("3")
-        s.press("Tab", Said("Close push button"))
-        s.press("Tab", Said("Calculate push button"))
-        s.press("space", Announced(three))
-        # Nine players: the window keeps its answer, and says it again.
-        s.press("shift+Tab", Said("Close push button"))
-        s.press("shift+Tab", Said(players))
-        s.type("9")
-        s.press("Tab", Said("Close push button"))
-        s.press("Tab", Said("Calculate push button"))
-        s.press("space", Announced(three))
-        s.press("shift+Tab", Said("Close push button"))
-        s.press("shift+Tab", Said(players))
-        s.type("nine")
-        s.press("Tab", Said("Close push button"))
-        s.press("Tab", Said("Calculate push button"))
-        s.press("space", Announced(ERROR))
-        s.press("shift+Tab", Said("Close push button"))
-        s.close(name)
-        self.back_to_menu()
-
-    def experience_loss(self):
-        s = self.s
-        self.to_menu_button(4)
-        name = TITLE + " - Experience Loss"
-        group = Said("Choose a difficulty level")
-        next_level = Said("Please Enter The Experience For The Next Level. (Ex: Level 41 is "
-                          "19,235,252) text")
-        start = Said("Please Enter Your Character Level's Starting Experience. (Ex: Level 40 "
-                     "character start at 17,270,791 text")
-        s.open("space", name, group, Said("Hell"), Said("not selected radio button"))
-        s.press("Tab", next_level, Said("19,235,252 selected"))
-        s.press("Tab", start, Said("17,270,791 selected"))
-        s.press("Tab", Said("Close push button"))
-        s.press("Tab", Said("Calculate My Loss push button"))
-        s.press("space", Announced("Please Select a Diffeculty Level"))
-        # The options are one stop; an arrow moves to the other one (Nightmare stands to the
-        # left of Hell) and chooses it.
-        s.press("Tab", group, Said("Hell"), Said("not selected radio button"))
-        s.press("space", Said("selected"))
-        s.press("Left", group, Said("Nightmare"), Said("selected radio button"))
-        s.press("shift+Tab", Said("Calculate My Loss push button"))
-        s.press("space", Announced("Your Loss is Equal to: 98223"))
-        s.press("Tab", group, Said("Nightmare"), Said("selected radio button"))
-        s.press("Tab", next_level)
-        s.type("next")
-        s.press("Tab", start)
-        s.press("Tab", Said("Close push button"))
-        s.press("Tab", Said("Calculate My Loss push button"))
-        s.press("space", Announced(ERROR))
-        s.press("shift+Tab", Said("Close push button"))
-        s.close(name)
-        self.back_to_menu()
-
-    def melee_and_throwing_damage(self):
-        s = self.s
-        self.to_menu_button(7)
-        melee = TITLE + " - Total Damage Done-Melee"
-        throwing = TITLE + " - Total Damage Done-Throwing"
-        minimum = Said("Please Enter Weapon Minimum Damage text")
-        maximum = Said("Please Enter Weapon Maximum Damage text")
-        s.open("space", melee, minimum)
-        s.type("3")
-        s.press("Tab", Said("Please Enter Your Strength text"))
-        s.type("50")
-        s.press("Tab", maximum)
-        s.type("5")
-        s.press("Tab", Said("Close push button"))
-        s.press("Tab", Said("Calculate push button"))
-        s.press("space", Announced("The final damage that a character with strength of 50 "
-                                   "with this weapon will deal is  4 - 8"))
-        s.press("Tab", Said("Throwing Weapons push button"))
-
-        s.open("space", throwing, Said("Calculate push button"))
-        s.press("space", Announced(ERROR))
-        s.press("Tab", Said("Close push button"))
-        s.press("Tab", maximum)
-        s.type("5")
-        s.press("Tab", Said("Please Enter Your Dexterity text"))
-        s.type("50")
-        s.press("Tab", minimum)
-        s.type("3")
-        s.press("Tab", Said("Calculate push button"))
-        s.press("space", Announced("The final damage that your character with this weapon "
-                                   "will deal is  4 - 8"))
-        s.press("Tab", Said("Close push button"))
-        s.close(throwing)
-
-        s.activate(melee, Said("Throwing Weapons push button"))
-        s.press("shift+Tab", Said("Calculate push button"))
-        s.press("shift+Tab", Said("Close push button"))
-        s.press("shift+Tab", maximum, Said("5 selected"))
-        s.type("five")
-        s.press("Tab", Said("Close push button"))
-        s.press("Tab", Said("Calculate push button"))
-        s.press("space", Announced(ERROR))
-        s.press("shift+Tab", Said("Close push button"))
-        s.close(melee)
-        self.back_to_menu()
-
-    def horadric_cube(self):
-        s = self.s
-        self.to_menu_button(5)
-        name = "Horadric Cube Formulae"
-        unchosen = Said("not selected radio button")
-        s.open("space", name, Said("3 Rings"), unchosen)
-        # Before a choice the arrows only move; Space chooses.
-        s.press("Down", Said("3 Amulets"), unchosen)
-        s.press("Down", Said("3 Health Potions"), unchosen)
-        s.press("space", Said("selected"))
-        # The partners stand in frames of their own.
-        s.press("Tab", Said("3 Mana Potions"), unchosen)
-        s.press("space", Said("selected"))
-        s.press("Tab", Said("1 Gem (Any Type)"), unchosen)
-        s.press("Tab", Said("What Will I Get?! push button"))
-        s.press("space", Announced("One Rejuvenation Potion"))
-        s.press("Tab", Said("Close push button"))
-        s.close(name)
-        self.back_to_menu()
+    def walk(self, button, steps):
+        self.to_menu_button(button)
+        for kind, *step in steps:
+            if kind == "type":
+                self.s.type(*step)
+            elif kind == "press":
+                key, heard = step
+                self.s.press(key, *heard)
+            elif kind == "open":
+                name, heard = step
+                self.s.open("space", name, *heard)
+            elif kind == "close":
+                self.s.close(*step)
+            elif kind == "back":
+                name, heard = step
+                self.s.activate(name, *heard)
+        self.s.activate(MAIN_MENU, *MenuButton(self.menu_focus))
 
     def leave(self):
-        self.to_menu_button(6)
+        self.to_menu_button(EXIT)
         self.s.press("space")
         self.s.wait_for_program_end()
 
@@ -548,18 +528,25 @@ def main():
     session = Session(os.path.abspath(sys.argv[1]), [os.path.abspath(a) for a in sys.argv[2:]])
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped"))
     player = Player(session)
-    walk = [player.start, player.monster_base_experience, player.attack_rating,
-            player.mana_regeneration, player.experience_added, player.experience_loss,
-            player.melee_and_throwing_damage, player.horadric_cube, player.leave]
+    parts = [("the welcome window", player.start)]
+    parts += [(steps[0][1], lambda button=button, steps=steps: player.walk(button, steps))
+              for button, steps in WALKS]
+    parts += [("leaving", player.leave)]
     started = time.monotonic()
     try:
         session.start()
-        for part in walk:
+        for name, part in parts:
+            print(name)
             part()
-            print("%-28s heard as expected (%.1f s)" % (part.__name__, time.monotonic() - started))
+            session.transcribe()
+            print("%s: heard as expected (%.1f s)" % (name, time.monotonic() - started))
     except Failure as failure:
+        session.transcribe()
         print("FAIL:", failure)
         return 1
+    except CannotRun as reason:
+        print("SKIPPED:", reason)
+        return SKIPPED
     finally:
         session.stop()
     print("every window heard through Orca in %.1f s" % (time.monotonic() - started))

@@ -6,7 +6,13 @@
 #include "tests/support/CalculatorTesting.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -79,6 +85,48 @@ QStringList Chosen(QWidget* window, const QStringList& options) {
         }
     }
     return chosen;
+}
+
+// The window, active as on the desktop, showing the answer to its example.
+QWidget* ShowAnswer(const CalculatorCase& calculator) {
+    QWidget* window = Open(calculator);
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window)) {
+        qWarning("%s did not become active", calculator.tag);
+    }
+    Enter(window, calculator, calculator.example);
+    Calculate(window, calculator);
+    return window;
+}
+
+// A drag from the label's first character to past its last.
+void SelectWithTheMouse(QLabel* label) {
+    const QRect text = label->contentsRect();
+    QTest::mousePress(label, Qt::LeftButton, {}, text.topLeft());
+    QMouseEvent drag(QEvent::MouseMove, text.bottomRight(), label->mapToGlobal(text.bottomRight()),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(label, &drag);
+    QTest::mouseRelease(label, Qt::LeftButton, {}, text.bottomRight());
+}
+
+// The action of that caption, its "&" left out, in the menu a right-click on the label opens;
+// the menu closes again, and goes with its actions on the next turn of the event loop.
+QAction* ContextMenuAction(QLabel* label, const char* caption) {
+    const QPoint centre = label->rect().center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, centre, label->mapToGlobal(centre));
+    QApplication::sendEvent(label, &click);
+    const QList<QMenu*> menus = label->findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
+    QMenu* menu = menus.isEmpty() ? nullptr : menus.last();
+    if (!menu || !menu->isVisible()) {
+        qFatal("%s: a right-click opens no menu", QTest::currentDataTag());
+    }
+    menu->close();
+    for (QAction* action : menu->actions()) {
+        if (action->text().remove(u'&') == QLatin1String(caption)) {
+            return action;
+        }
+    }
+    qFatal("the menu has no \"%s\"", caption);
 }
 
 void PressEnterAndEscapeInEveryBox(QWidget* window, const QStringList& boxes) {
@@ -418,6 +466,111 @@ private slots:
         // The press animates the click, so the answer comes later.
         calculate->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(ResultText(window), example.shown);
+    }
+
+    void textReplacedThroughTheTextInterfaceIsRead_data() { AddEveryCalculator(); }
+
+    // A screen reader may also replace a box's text through the box's text interface, and read
+    // the text back run by run: one run over the whole text, or it drops the last character.
+    void textReplacedThroughTheTextInterfaceIsRead() {
+        const CalculatorCase& calculator = FetchCalculator();
+        const Example& example = calculator.example;
+        WindowRecordGuard record;
+        RequireOneTextPerBox(calculator.boxes, example.typed);
+        QWidget* window = Open(calculator);
+        for (qsizetype i = 0; i < calculator.boxes.size(); ++i) {
+            QAccessibleInterface* box = Accessible(Child<QLineEdit>(window, calculator.boxes[i]));
+            QAccessibleTextInterface* text = box->textInterface();
+            box->editableTextInterface()->replaceText(0, text->characterCount(), example.typed[i]);
+            QCOMPARE(text->text(0, text->characterCount()), example.typed[i]);
+            QCOMPARE(box->text(QAccessible::Value), example.typed[i]);
+            int start = -1;
+            int end = -1;
+            text->attributes(text->characterCount() - 1, &start, &end);
+            QCOMPARE(std::pair(start, end), std::pair(0, text->characterCount()));
+        }
+        if (!example.choose.isEmpty()) {
+            Accessible(Child<QRadioButton>(window, example.choose))
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::toggleAction());
+        }
+        QCOMPARE(Calculate(window, calculator), example.shown);
+    }
+
+    void assistiveTechnologyTellsTheWindowsApartBySubtitle_data() { AddEveryCalculator(); }
+
+    // Seven windows share one caption; by ear the subtitle tells them apart, while the title bar
+    // keeps the caption.
+    void assistiveTechnologyTellsTheWindowsApartBySubtitle() {
+        const CalculatorCase& calculator = FetchCalculator();
+        WindowRecordGuard record;
+        QWidget* window = Open(calculator);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Grimhollow Data Base"));
+        QCOMPARE(AccessibleName(window),
+                 QStringLiteral("Grimhollow Data Base - ") + calculator.subtitle);
+    }
+
+    void theAnswerIsCopiedWithTheMouseAndCtrlC_data() { AddEveryCalculator(); }
+
+    // The mouse selects the whole answer, which also gives the label the focus, and Ctrl+C
+    // copies it, as a player pastes it into a forum post.
+    void theAnswerIsCopiedWithTheMouseAndCtrlC() {
+        const CalculatorCase& calculator = FetchCalculator();
+        WindowRecordGuard record;
+        QWidget* window = ShowAnswer(calculator);
+        QLabel* result = Child<QLabel>(window, "lblResult");
+        SelectWithTheMouse(result);
+        QCOMPARE(result->selectedText(), calculator.example.shown);
+        QCOMPARE(window->focusWidget(), result);
+        QTest::keyClick(window->focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), calculator.example.shown);
+        // Copying leaves the answer as it was.
+        QCOMPARE(ResultText(window), calculator.example.shown);
+    }
+
+    // Right-click, Select All; right-click, Copy. Copy waits for a selection.
+    void theAnswersContextMenuSelectsAndCopiesIt() {
+        WindowRecordGuard record;
+        QWidget* window = ShowAnswer(kMeleeDamage);
+        QLabel* result = Child<QLabel>(window, "lblResult");
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->clear();
+        QAction* copy = ContextMenuAction(result, "Copy");
+        QVERIFY(!copy->isEnabled());
+        ContextMenuAction(result, "Select All")->trigger();
+        QCOMPARE(result->selectedText(), kMeleeDamage.example.shown);
+        copy = ContextMenuAction(result, "Copy");
+        QVERIFY(copy->isEnabled());
+        copy->trigger();
+        QCOMPARE(clipboard->text(), kMeleeDamage.example.shown);
+    }
+
+    void theAnswerLooksTheSameUntilSelected_data() { AddEveryCalculator(); }
+
+    // The label that lets the mouse select its text draws it as a label that does not.
+    void theAnswerLooksTheSameUntilSelected() {
+        const CalculatorCase& calculator = FetchCalculator();
+        WindowRecordGuard record;
+        QLabel* result = Child<QLabel>(ShowAnswer(calculator), "lblResult");
+        const QImage selectable = result->grab().toImage();
+        result->setSelection(0, static_cast<int>(result->text().size()));
+        QVERIFY(result->grab().toImage() != selectable);
+        result->setSelection(0, 0);
+        result->setTextInteractionFlags(Qt::NoTextInteraction);
+        QCOMPARE(result->grab().toImage(), selectable);
+    }
+
+    void tabGoesOnFromAClickedAnswerAsFromItsPlace_data() { AddEveryCalculator(); }
+
+    // A click gives the label the focus, for Ctrl+C; Tab passes the label by as before.
+    void tabGoesOnFromAClickedAnswerAsFromItsPlace() {
+        const CalculatorCase& calculator = FetchCalculator();
+        WindowRecordGuard record;
+        QWidget* window = ShowAnswer(calculator);
+        QTest::mouseClick(Child<QLabel>(window, "lblResult"), Qt::LeftButton);
+        QCOMPARE(window->focusWidget()->objectName(), QStringLiteral("lblResult"));
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(window->focusWidget()->objectName(), calculator.afterResult);
     }
 };
 

@@ -1,12 +1,16 @@
 // The experience loss window: the difficulty choice and its request, what Qt does when an
-// option button gets the keyboard focus, and the address line over a prompt.
+// option button gets the keyboard focus, how that focus shows and is heard, and the address line
+// over a prompt.
 
+#include "shell/FocusFrame.h"
 #include "tests/support/CalculatorTesting.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 using namespace grimhollow;
@@ -106,6 +110,64 @@ private slots:
         QCOMPARE(AccessibleName(Child<QRadioButton>(window, "optHell")), QStringLiteral("Hell"));
         QCOMPARE(Accessible(Child<QRadioButton>(window, "optHell"))->role(),
                  QAccessible::RadioButton);
+    }
+
+    // A screen reader says the prompt on entering the group, from either option.
+    void theDifficultyPromptNamesTheOptionsGroup() {
+        WindowRecordGuard record;
+        QWidget* window = OpenCalculator();
+        const QList<QAccessibleInterface*> prompt{Accessible(Child<QLabel>(window, "Label1"))};
+        for (const char* option : {"optHell", "optNightmare"}) {
+            QList<QAccessibleInterface*> labels;
+            for (const auto& [label, relation] :
+                 Accessible(Child<QRadioButton>(window, option))->relations(QAccessible::Label)) {
+                labels << label;
+            }
+            QCOMPARE(labels, prompt);
+        }
+    }
+
+    void theOptionsTellWhetherTheyAreChosen() {
+        WindowRecordGuard record;
+        QWidget* window = OpenCalculator();
+        QAccessibleInterface* hell = Accessible(Child<QRadioButton>(window, "optHell"));
+        QAccessibleInterface* nightmare = Accessible(Child<QRadioButton>(window, "optNightmare"));
+        QVERIFY(hell->state().checkable);
+        QVERIFY(!hell->state().checked);
+        Click(window, "optHell");
+        QVERIFY(hell->state().checked);
+        QVERIFY(!nightmare->state().checked);
+        nightmare->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(nightmare->state().checked);
+        QVERIFY(!hell->state().checked);
+    }
+
+    // On the black field the frame that the keyboard focus draws around an option's caption
+    // stands out at least 3:1, and only the keyboard draws it.
+    void theFocusFrameShowsOnTheBlackField() {
+        WindowRecordGuard record;
+        QWidget* window = OpenCalculator();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto* hell = Child<QRadioButton>(window, "optHell");
+        QStyleOptionButton option;
+        option.initFrom(hell);
+        option.text = hell->text();
+        const QRect frame =
+            hell->style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, hell);
+        const QImage byTheProgram = hell->grab().toImage();
+        QTest::keyClick(hell, Qt::Key_Tab);
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(window->focusWidget(), hell);
+        const QImage byTheKeyboard = hell->grab().toImage();
+        for (int x = frame.left() + 1; x < frame.right(); ++x) {
+            for (int y : {frame.top(), frame.bottom()}) {
+                const QColor drawn = byTheKeyboard.pixelColor(x, y);
+                QVERIFY2(ContrastRatio(drawn, Qt::black) >= kFocusFrameContrast,
+                         qPrintable(drawn.name()));
+                QVERIFY(byTheProgram.pixelColor(x, y) != drawn);
+            }
+        }
     }
 
     // A screen reader selects an option as setChecked does; the calculation reads it all the same.

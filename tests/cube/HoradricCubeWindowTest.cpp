@@ -10,7 +10,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -389,6 +391,37 @@ private slots:
             ->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(result->text(QAccessible::Name),
                      QStringLiteral("1 Higher Grade Gem of the Same Type"));
+    }
+
+    // A screen reader takes a frame for a window and, that window not being active, ignores the
+    // focus inside it: the containers are panels, so the partners and Close are heard.
+    void assistiveTechnologyMeetsPanelsNotFrames() {
+        WindowRecordGuard record;
+        QWidget* window = OpenCube();
+        for (const char* container :
+             {"Frame1", "Frame2", "Frame3", "Frame4", "Frame5", "Picture1"}) {
+            QCOMPARE(Accessible(Child<QFrame>(window, container))->role(), QAccessible::Pane);
+        }
+        QAccessibleInterface* top = Accessible(window);
+        for (const QString& name : kPartners + QStringList{"cmdClose"}) {
+            QAccessibleInterface* control = Accessible(Child<QWidget>(window, qPrintable(name)));
+            for (QAccessibleInterface* up = control->parent(); up != top; up = up->parent()) {
+                QVERIFY2(up && up->role() != QAccessible::Border, qPrintable(name));
+            }
+        }
+    }
+
+    void theAnswerCanBeCopied() {
+        WindowRecordGuard record;
+        QWidget* window = OpenCube();
+        ChooseAll(window, {"opt3Health", "opt3Mana"});
+        QCOMPARE(WhatWillIGet(window), QStringLiteral("One Rejuvenation Potion"));
+        auto* result = Child<QLabel>(window, "lblResult");
+        QVERIFY(result->textInteractionFlags() & Qt::TextSelectableByMouse);
+        QGuiApplication::clipboard()->clear();
+        result->setSelection(0, static_cast<int>(result->text().size()));
+        QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("One Rejuvenation Potion"));
     }
 
     void looksAsLaidOut() {

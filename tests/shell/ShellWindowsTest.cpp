@@ -212,6 +212,26 @@ private slots:
         QCOMPARE(AccessibleName(Child<QPushButton>(welcome, "Command1")), QStringLiteral("Start"));
         QCOMPARE(AccessibleName(Child<QPushButton>(welcome, "Command2")), QStringLiteral("Exit"));
     }
+
+    // The two windows share their caption with the calculators; by ear the subtitle tells them
+    // apart, while the title bar keeps the caption.
+    void theWindowsAreToldApartBySubtitle_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("welcome") << "StartUp"
+                                 << "Grimhollow Data Base - WELCOME";
+        QTest::newRow("main menu") << "MainPage"
+                                   << "Grimhollow Data Base - Main Menu";
+    }
+
+    void theWindowsAreToldApartBySubtitle() {
+        QFETCH(QString, window);
+        QFETCH(QString, name);
+        WindowRecordGuard record;
+        QWidget* opened = OpenWindow(window.toStdString());
+        QCOMPARE(opened->windowTitle(), QStringLiteral("Grimhollow Data Base"));
+        QCOMPARE(AccessibleName(opened), name);
+    }
 };
 
 QTEST_MAIN(ShellWindowsTest)

@@ -49,6 +49,7 @@ struct OpeningButton {
 struct CalculatorCase {
     const char* tag; // the window's part of a test row's name
     std::string_view window;
+    QString subtitle;
     QString calculate;
     QString close;
     QStringList boxes; // in reading order
@@ -56,69 +57,84 @@ struct CalculatorCase {
     QStringList options{};
     Example example;
     OpeningButton opens{}; // another window's button; none where it is empty
+    QString afterResult{}; // the Tab stop that follows the result label's tab index
 };
 
 inline const CalculatorCase kMonsterBaseExperience{
     .tag = "monster base experience",
     .window = windows::kMonsterBaseExperience,
+    .subtitle = "Monster's Base Experience",
     .calculate = "cmdCalculate",
     .close = "cmdClose",
     .boxes = {"txtX", "txtN"},
     .initialTexts = {"", ""},
-    .example = {{"100", "2"}, {}, "Monster's Base Experience is: 166"}};
+    .example = {{"100", "2"}, {}, "Monster's Base Experience is: 166"},
+    .afterResult = "cmdCalculate"};
 inline const CalculatorCase kExperienceAdded{.tag = "experience added",
                                              .window = windows::kExperienceAdded,
+                                             .subtitle = "Experience Added",
                                              .calculate = "cmdGo",
                                              .close = "cmdStop",
                                              .boxes = {"lblX"},
                                              .initialTexts = {""},
-                                             .example = {{"3"}, {}, kThreePlayers}};
+                                             .example = {{"3"}, {}, kThreePlayers},
+                                             .afterResult = "cmdStop"};
 // lblX is the start and lblY the next level: swapped boxes would change the sign.
 inline const CalculatorCase kExperienceLoss{
     .tag = "experience loss",
     .window = windows::kExperienceLoss,
+    .subtitle = "Experience Loss",
     .calculate = "cmdCalculate",
     .close = "cmdExit",
     .boxes = {"lblX", "lblY"},
     .initialTexts = {"17,270,791", "19,235,252"},
     .options = {"optNightmare", "optHell"},
-    .example = {{"200", "100"}, "optHell", "Your Loss is Equal to: -10"}};
+    .example = {{"200", "100"}, "optHell", "Your Loss is Equal to: -10"},
+    .afterResult = "cmdExit"};
 // Swapped boxes would give 272.
 inline const CalculatorCase kAttackRating{.tag = "attack rating",
                                           .window = windows::kAttackRating,
+                                          .subtitle = "Attack Rating",
                                           .calculate = "cmdCalculate",
                                           .close = "cmdClose",
                                           .boxes = {"txtX", "txtN"},
                                           .initialTexts = {"", "0"},
-                                          .example = {{"100", "50"}, {}, "Attack rating is: 422"}};
+                                          .example = {{"100", "50"}, {}, "Attack rating is: 422"},
+                                          .afterResult = "cmdClose"};
 // Swapped boxes would give 2.41935...
 inline const CalculatorCase kManaRegeneration{
     .tag = "mana regeneration",
     .window = windows::kManaRegeneration,
+    .subtitle = "Mana Regeneration",
     .calculate = "cmdCalculate",
     .close = "cmdClose",
     .boxes = {"lblX", "lblZ"},
     .initialTexts = {"", "0"},
-    .example = {{"200", "100"}, {}, "Mana Regeneration/second is: 3.22580647468567"}};
+    .example = {{"200", "100"}, {}, "Mana Regeneration/second is: 3.22580647468567"},
+    .afterResult = "cmdClose"};
 // Strength or dexterity in the top box, minimum in the middle, maximum at the bottom: swapped
 // boxes would show other numbers.
 inline const CalculatorCase kMeleeDamage{
     .tag = "melee damage",
     .window = windows::kMeleeDamage,
+    .subtitle = "Total Damage Done-Melee",
     .calculate = "cmdCalculate",
     .close = "cmdClose",
     .boxes = {"txtX", "txtY", "txtZ"},
     .initialTexts = {"", "", ""},
     .example = {{"50", "3", "5"}, {}, kMeleePrefix + "50 with this weapon will deal is  4 - 8"},
-    .opens = {"Command1", windows::kThrowingDamage}};
+    .opens = {"Command1", windows::kThrowingDamage},
+    .afterResult = "cmdClose"};
 inline const CalculatorCase kThrowingDamage{
     .tag = "throwing damage",
     .window = windows::kThrowingDamage,
+    .subtitle = "Total Damage Done-Throwing",
     .calculate = "cmdCalculate",
     .close = "cmdClose",
     .boxes = {"txtX", "txtY", "txtZ"},
     .initialTexts = {"", "", ""},
-    .example = {{"50", "3", "5"}, {}, kThrowingPrefix + "4 - 8"}};
+    .example = {{"50", "3", "5"}, {}, kThrowingPrefix + "4 - 8"},
+    .afterResult = "cmdCalculate"};
 
 inline const std::array<const CalculatorCase*, 7> kCalculators{
     &kMonsterBaseExperience, &kExperienceAdded, &kExperienceLoss, &kAttackRating,
