@@ -9,8 +9,8 @@ namespace grimhollow::platform {
 
 // The families the shared look asks for, best first: the face the layout was drawn with where
 // the system has it, then stand-ins with the same metrics.
-std::span<const char* const> ArialFamilies();
-std::span<const char* const> SansSerifFamilies();
+extern const std::span<const char* const> kArialFamilies;
+extern const std::span<const char* const> kSansSerifFamilies;
 
 // Calls onExpiry once `seconds` have passed, unless DisarmWatchdog comes first. It runs in a
 // signal handler or on a thread of its own, so it may only write and end the process.

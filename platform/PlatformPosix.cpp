@@ -9,21 +9,16 @@ namespace grimhollow::platform {
 namespace {
 
 // Metric-compatible stand-ins, shipped with every desktop the package installs on.
-constexpr std::array<const char*, 1> kArialFamilies{"Liberation Sans"};
-constexpr std::array<const char*, 1> kSansSerifFamilies{"DejaVu Sans"};
+constexpr std::array<const char*, 1> kArialNames{"Liberation Sans"};
+constexpr std::array<const char*, 1> kSansSerifNames{"DejaVu Sans"};
 
 void (*watchdogExpiry)() = nullptr;
 struct sigaction previousAlarm {};
 
 } // namespace
 
-std::span<const char* const> ArialFamilies() {
-    return kArialFamilies;
-}
-
-std::span<const char* const> SansSerifFamilies() {
-    return kSansSerifFamilies;
-}
+const std::span<const char* const> kArialFamilies = kArialNames;
+const std::span<const char* const> kSansSerifFamilies = kSansSerifNames;
 
 void ArmWatchdog(unsigned seconds, void (*onExpiry)()) {
     watchdogExpiry = onExpiry;

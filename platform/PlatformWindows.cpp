@@ -8,22 +8,17 @@ namespace grimhollow::platform {
 namespace {
 
 // Windows has the real faces; the stand-ins serve where a trimmed system lacks them.
-constexpr std::array<const char*, 2> kArialFamilies{"Arial", "Liberation Sans"};
-constexpr std::array<const char*, 3> kSansSerifFamilies{"MS Sans Serif", "Microsoft Sans Serif",
-                                                        "DejaVu Sans"};
+constexpr std::array<const char*, 2> kArialNames{"Arial", "Liberation Sans"};
+constexpr std::array<const char*, 3> kSansSerifNames{"MS Sans Serif", "Microsoft Sans Serif",
+                                                     "DejaVu Sans"};
 
 void (*watchdogExpiry)() = nullptr;
 HANDLE watchdogTimer = nullptr;
 
 } // namespace
 
-std::span<const char* const> ArialFamilies() {
-    return kArialFamilies;
-}
-
-std::span<const char* const> SansSerifFamilies() {
-    return kSansSerifFamilies;
-}
+const std::span<const char* const> kArialFamilies = kArialNames;
+const std::span<const char* const> kSansSerifFamilies = kSansSerifNames;
 
 void ArmWatchdog(unsigned seconds, void (*onExpiry)()) {
     watchdogExpiry = onExpiry;

@@ -13,20 +13,13 @@ cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DGRIMHOLLOW_TESTS=OFF \
     -DGRIMHOLLOW_BENCHMARKS=ON >/dev/null
 cmake --build build-bench -j"$jobs" >/dev/null
 
-# Xvfb picks a free display itself and writes its number to the given descriptor.
-displayFile="$(mktemp)"
+source scripts/private-display.sh
 # Qt wants a private runtime folder; a fresh one keeps the runs from touching the user's.
 runtimeDir="$(mktemp -d)"
 # -noreset: without it the server resets whenever its last client leaves, and every start-up
 # measured would pay for that reset.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$displayFile" 2>/dev/null &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; rm -rf "$displayFile" "$runtimeDir"' EXIT
-for _ in $(seq 100); do
-    [[ -s "$displayFile" ]] && break
-    sleep 0.05
-done
-export DISPLAY=":$(cat "$displayFile")"
+StartPrivateDisplay -noreset
+trap 'kill "$xvfb" 2>/dev/null; rm -rf "$runtimeDir"' EXIT
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtimeDir"
 
 printf '| %-50s | %14s | %-22s | %14s | %6s | %-9s | %-6s |\n' \

@@ -13,15 +13,9 @@ export WINEPREFIX="$PWD/build-windows/wine" WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 blackBox="$PWD/build-windows/black-box"
 
-displayFile="$(mktemp)"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayFile" 2>/dev/null &
-xvfb=$!
-trap 'wineserver -k 2>/dev/null || true; kill "$xvfb" 2>/dev/null; rm -f "$displayFile"' EXIT
-for _ in $(seq 100); do
-    [[ -s "$displayFile" ]] && break
-    sleep 0.05
-done
-export DISPLAY=":$(cat "$displayFile")"
+source scripts/private-display.sh
+StartPrivateDisplay
+trap 'wineserver -k 2>/dev/null || true; kill "$xvfb" 2>/dev/null' EXIT
 wineboot --init >/dev/null 2>&1
 wineserver --wait
 

@@ -33,12 +33,12 @@ QString FirstInstalled(std::span<const char* const> families) {
 }
 
 const QString& ArialFamily() {
-    static const QString family = FirstInstalled(platform::ArialFamilies());
+    static const QString family = FirstInstalled(platform::kArialFamilies);
     return family;
 }
 
 const QString& SansSerifFamily() {
-    static const QString family = FirstInstalled(platform::SansSerifFamilies());
+    static const QString family = FirstInstalled(platform::kSansSerifFamilies);
     return family;
 }
 
