@@ -6,12 +6,12 @@
 # Usage: scripts/build-windows.sh [--tests]   (--tests also builds the test suites)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/windows-toolchain.sh
-
 withTests=OFF
 [[ "${1:-}" == --tests ]] && withTests=ON
 
+# First, as the cache keys read the installed compiler's and Qt's versions.
 scripts/install-dependencies.sh windows
+source scripts/windows-toolchain.sh
 
 BuildQtForWindows
 [[ "$withTests" == ON ]] && BuildTestLibrariesForWindows

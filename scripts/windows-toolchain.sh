@@ -8,7 +8,9 @@ windowsPackageName=grimhollow-db-2.0-win64
 windowsCache="${XDG_CACHE_HOME:-$HOME/.cache}/grimhollow-db"
 windowsToolchain="$PWD/cmake/mingw-w64-x86_64.cmake"
 
-qtSourceVersion=6.4.2+dfsg-10
+# The same Debian versions as the host's Qt, whose tools (moc, rcc) the build uses, and GMP: the
+# mirror keeps the sources of what it ships.
+qtSourceVersion="$(dpkg-query -W -f='${Version}' libqt6core6)"
 qtOptions=(
     -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
@@ -23,7 +25,7 @@ qtOptions=(
     -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
     -DFEATURE_zstd=OFF
 )
-gmpSourceVersion=2:6.2.1+dfsg1-1.1
+gmpSourceVersion="$(dpkg-query -W -f='${Version}' libgmp10)"
 gmpOptions=(--host=x86_64-w64-mingw32 --enable-cxx --disable-shared --enable-static
     CC=x86_64-w64-mingw32-gcc-posix CXX=x86_64-w64-mingw32-g++-posix)
 googletestSource=/usr/src/googletest
@@ -33,7 +35,8 @@ CacheKey() {
         sha256sum | cut -c1-12
 }
 
-qtPrefix="$windowsCache/qt-6.4.2-win64-$(CacheKey "$qtSourceVersion" "${qtOptions[@]}")"
+qtKey="$(CacheKey "$qtSourceVersion" "${qtOptions[@]}")"
+qtPrefix="$windowsCache/qt-${qtSourceVersion%%+*}-win64-$qtKey"
 testPrefix="$windowsCache/test-libraries-win64-$(CacheKey "$gmpSourceVersion" "${gmpOptions[@]}" \
     "$(dpkg-query -W -f='${Version}' googletest 2>/dev/null)")"
 windowsPrefixes="$qtPrefix;$testPrefix"
