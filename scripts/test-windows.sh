@@ -43,8 +43,9 @@ WindowsPath() {
 echo "== The test suites under Wine"
 runtimeDll="$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)"
 threadsDll="$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)"
-WINEPATH="$(WindowsPath "$qtPrefix/bin");$(WindowsPath "${runtimeDll%/*}");$(WindowsPath "${threadsDll%/*}")" \
-    ctest --test-dir build-windows --output-on-failure -j"$jobs"
+testPath="$(WindowsPath "$qtPrefix/bin");$(WindowsPath "${runtimeDll%/*}")"
+testPath+=";$(WindowsPath "${threadsDll%/*}")"
+WINEPATH="$testPath" ctest --test-dir build-windows --output-on-failure -j"$jobs"
 
 # The program's windows, by caption: the splash has none, so Qt gives it the program's name.
 VisibleWindows() {
@@ -113,7 +114,8 @@ RunAsPlayer "$blackBox/portable/$windowsPackageName/grimhollow-db.exe"
 echo "== The installer"
 installed="$WINEPREFIX/drive_c/Program Files/Grimhollow Data Base"
 uninstallKey='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Grimhollow Data Base'
-startMenu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Grimhollow Data Base"
+startMenu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
+startMenu+="/Grimhollow Data Base"
 wine "build-windows/package/$windowsPackageName-setup.exe" /S
 wineserver --wait
 [[ -f "$installed/grimhollow-db.exe" ]] || Fail "nothing installed in $installed"

@@ -49,7 +49,8 @@ FetchDebianSource() {
     mkdir -p "$apt/lists/partial" "$apt/archives/partial" "$apt/source"
     echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg]" \
         "http://deb.debian.org/debian bookworm main" >"$apt/sources.list"
-    local options=(-qq -o Dir::Etc::SourceList="$apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
+    local options=(-qq -o Dir::Etc::SourceList="$apt/sources.list"
+        -o Dir::Etc::SourceParts=/dev/null
         -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/archives"
         -o Debug::NoLocking=1 -o APT::Sandbox::User="$(id -un)")
     apt-get "${options[@]}" update
