@@ -3,7 +3,6 @@
 #include "core/CheckedArithmetic.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -20,185 +19,183 @@ static_assert(std::numeric_limits<Single>::is_iec559 && std::numeric_limits<Doub
 
 using Cause = CalculationError::Cause;
 
-// A halfway point between two neighbouring Doubles has at most 767 significant digits, so the
-// first kKeptDigits digits plus one nonzero stand-in for any nonzero digits beyond them lie
-// on the same side of every halfway point (and of every half of an integer) as the whole text.
-// Keeping no more bounds the clean text, so reading never allocates, however long the text.
-constexpr std::size_t kKeptDigits = 800;
+// The significand takes digits while it stays below this, so that it always fits 64 bits; past
+// 19 significant digits only whether any digit is nonzero can still matter to the rounding to
+// a whole number, and the floating readers hand the text itself to std::from_chars.
+constexpr std::uint64_t kSignificandLimit = 1'000'000'000'000'000'000;
 
 // A written exponent saturates here, far beyond any Double, so that adding the digits' own
 // positions to it stays exact for every text that fits in memory.
 constexpr std::int64_t kExponentLimit = 100'000'000'000'000'000;
 
-// A number text, checked and with its commas taken out: 0.digits x 10^exponent, with a nonzero
-// first digit; no digits means zero.
-struct CleanDecimal {
+// A checked number text. Its magnitude is significand x 10^scale, plus less than 10^scale more
+// where nonzero digits were left out of the significand (`inexact`).
+struct Decimal {
     bool negative = false;
-    std::int64_t exponent = 0;
-    std::size_t digitCount = 0;
-    // The kept digits, a stand-in, and room for "e" and any 64-bit exponent after them.
-    std::array<char, kKeptDigits + 1 + 21> digits;
+    // From the sign "-" (a "+" and the blanks left out) to the end: what std::from_chars reads
+    // once the commas are out.
+    std::string_view number;
+    bool grouped = false;
+    std::uint64_t significand = 0;
+    std::int64_t scale = 0;
+    bool inexact = false;
 };
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The grouping "," stands between two digits of the whole part.
-bool IsGroupSeparator(std::string_view text, std::size_t at) {
-    return at + 1 < text.size() && at > 0 && text[at] == ',' && IsDigit(text[at - 1]) &&
-           IsDigit(text[at + 1]);
-}
-
-// The one reader of the grammar: blanks, sign, whole digits and their commas, point and
-// fraction digits, exponent, blanks. Only the space counts as blank.
-bool ReadDecimal(std::string_view text, CleanDecimal& decimal) {
-    std::size_t at = 0;
-    const auto next = [&](char c) { return at < text.size() && text[at] == c; };
-    const auto nextIsDigit = [&] { return at < text.size() && IsDigit(text[at]); };
-    while (next(' ')) {
+// The one reader of the grammar: blanks, sign, whole digits and their commas (a comma stands
+// between two digits of the whole part), point and fraction digits, exponent, blanks. Only
+// the space counts as blank.
+bool ReadDecimal(std::string_view text, Decimal& decimal) {
+    const char* at = text.data();
+    const char* end = at + text.size();
+    while (at != end && *at == ' ') {
         ++at;
     }
-    decimal.negative = next('-');
-    if (decimal.negative || next('+')) {
+    while (end != at && end[-1] == ' ') {
+        --end;
+    }
+    decimal.negative = at != end && *at == '-';
+    if (at != end && (*at == '-' || *at == '+')) {
         ++at;
     }
+    const char* const numberStart = decimal.negative ? at - 1 : at;
+    decimal.number = std::string_view(numberStart, static_cast<std::size_t>(end - numberStart));
 
-    // Counted in a local, as every store of a digit could otherwise change it.
-    std::size_t kept = 0;
-    const auto keep = [&](char digit) {
-        if (kept < kKeptDigits) {
-            decimal.digits[kept++] = digit;
-        } else if (digit != '0') {
-            // One nonzero stand-in for all the nonzero digits past the kept ones.
-            decimal.digits[kKeptDigits] = '1';
-            kept = kKeptDigits + 1;
+    // A digit joins the significand while there is room; past that, only whether it is zero
+    // counts. Leading zeros keep the significand at zero, so they never use up its room.
+    std::uint64_t significand = 0;
+    std::int64_t scale = 0;
+    bool inexact = false;
+    const auto join = [&](char c) {
+        const unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
+        if (significand < kSignificandLimit) {
+            significand = significand * 10 + digit;
+            return true;
         }
+        inexact = inexact || digit != 0;
+        return false;
     };
-    // Leading zeros, grouped or not, only move the point.
-    const std::size_t wholeStart = at;
-    while (next('0')) {
-        ++at;
-        if (IsGroupSeparator(text, at)) {
-            ++at;
-        }
-    }
-    // The digits in groups, a comma between two of them leading to the next group.
-    std::int64_t exponent = 0;
+    const char* const wholeStart = at;
     for (;;) {
-        for (; nextIsDigit(); ++at) {
-            keep(text[at]);
-            ++exponent;
+        for (; at != end && IsDigit(*at); ++at) {
+            if (!join(*at)) {
+                ++scale;
+            }
         }
-        if (!IsGroupSeparator(text, at)) {
+        if (at == end || *at != ',') {
             break;
         }
+        // Nothing else may stand before or after a comma.
         ++at;
+        if (at == wholeStart + 1 || at == end || !IsDigit(*at)) {
+            return false;
+        }
+        decimal.grouped = true;
     }
-    bool anyDigit = at > wholeStart;
-    if (next('.')) {
-        const std::size_t fractionStart = ++at;
-        if (kept == 0) {
-            while (next('0')) {
-                ++at;
+    bool anyDigit = at != wholeStart;
+    if (at != end && *at == '.') {
+        const char* const fractionStart = ++at;
+        for (; at != end && IsDigit(*at); ++at) {
+            if (join(*at)) {
+                --scale;
             }
-            exponent -= static_cast<std::int64_t>(at - fractionStart);
         }
-        for (; nextIsDigit(); ++at) {
-            keep(text[at]);
-        }
-        anyDigit = anyDigit || at > fractionStart;
+        anyDigit = anyDigit || at != fractionStart;
     }
     if (!anyDigit) {
         return false;
     }
 
-    if (next('E') || next('e')) {
+    if (at != end && (*at == 'E' || *at == 'e')) {
         ++at;
-        const bool negativeExponent = next('-');
-        if (negativeExponent || next('+')) {
+        const bool negativeExponent = at != end && *at == '-';
+        if (at != end && (*at == '-' || *at == '+')) {
             ++at;
         }
-        if (!nextIsDigit()) {
+        if (at == end || !IsDigit(*at)) {
             return false;
         }
         std::int64_t written = 0;
-        for (; nextIsDigit(); ++at) {
-            written = std::min(written * 10 + (text[at] - '0'), kExponentLimit);
+        for (; at != end && IsDigit(*at); ++at) {
+            written = std::min(written * 10 + (*at - '0'), kExponentLimit);
         }
-        exponent += negativeExponent ? -written : written;
+        scale += negativeExponent ? -written : written;
     }
-    while (next(' ')) {
-        ++at;
-    }
-    if (at != text.size()) {
-        return false;
-    }
-
-    decimal.exponent = exponent;
-    decimal.digitCount = kept;
-    return true;
+    decimal.significand = significand;
+    decimal.scale = scale;
+    decimal.inexact = inexact;
+    return at == end;
 }
 
-void ReadOrThrow(std::string_view text, CleanDecimal& decimal) {
+Decimal ReadOrThrow(std::string_view text) {
+    Decimal decimal;
     if (!ReadDecimal(text, decimal)) {
         throw CalculationError(Cause::NotANumber);
     }
+    return decimal;
 }
 
 // std::from_chars rounds the exact decimal straight to the requested type, so a Single is
-// never rounded twice through a Double. It only ever sees checked digits, as it also reads
-// "inf", "nan" and hexadecimal.
-template <typename Floating> Floating ToNearest(CleanDecimal& decimal) {
-    Floating magnitude = 0;
-    if (decimal.digitCount > 0) {
-        // The digits as a whole number, and its exponent after them where it is not zero.
-        char* const digits = decimal.digits.data();
-        char* end = digits + decimal.digitCount;
-        const auto wholeExponent = decimal.exponent - static_cast<std::int64_t>(decimal.digitCount);
-        if (wholeExponent != 0) {
-            *end++ = 'e';
-            end = std::to_chars(end, digits + decimal.digits.size(), wholeExponent).ptr;
-        }
-        // Out of range leaves the magnitude at zero: an overflow from 1 up, else an underflow.
-        if (std::from_chars(digits, end, magnitude).ec == std::errc::result_out_of_range &&
-            decimal.exponent > 0) {
+// never rounded twice through a Double. It only ever sees checked texts without commas, as it
+// also reads "inf", "nan" and hexadecimal.
+template <typename Floating> Floating ToNearest(std::string_view number, const Decimal& decimal) {
+    // Out of range leaves the value at zero. A significand of at most 19 digits makes a positive
+    // scale an overflow and any other an underflow.
+    Floating value = 0;
+    if (std::from_chars(number.data(), number.data() + number.size(), value).ec ==
+        std::errc::result_out_of_range) {
+        if (decimal.scale > 0) {
             throw CalculationError(Cause::Overflow);
         }
+        return decimal.negative ? -value : value;
     }
-    return decimal.negative ? -magnitude : magnitude;
+    return value;
 }
 
-// Rounds 0.digits x 10^exponent to 0 decimals, half to even, on the exact digits.
-Integer ToNearestInteger(const CleanDecimal& decimal) {
-    if (decimal.digitCount == 0 || decimal.exponent < 0) {
+template <typename Floating> Floating ToNearest(const Decimal& decimal) {
+    if (!decimal.grouped) {
+        return ToNearest<Floating>(decimal.number, decimal);
+    }
+    std::string ungrouped(decimal.number.size(), '\0');
+    char* const start = ungrouped.data();
+    char* const last = std::remove_copy(decimal.number.begin(), decimal.number.end(), start, ',');
+    return ToNearest<Floating>(std::string_view(start, static_cast<std::size_t>(last - start)),
+                               decimal);
+}
+
+// Rounds significand x 10^scale to a whole number, half to even, exactly.
+Integer ToNearestInteger(const Decimal& decimal) {
+    // Anything from 10^6 up is past 16 bits and still fits 32, as CheckedInteger needs.
+    constexpr std::uint64_t kPastRange = 1'000'000;
+    constexpr std::int64_t kLargestShift = 19;
+    std::uint64_t magnitude = decimal.significand;
+    if (magnitude == 0) {
         return 0;
     }
-    // With a nonzero first digit, six whole digits are past 16 bits already and still fit 32
-    // (a rounding step past them changes nothing), so no more are needed for CheckedInteger.
-    constexpr std::int64_t kWholeDigitsNeeded = 6;
-    const auto wholeDigits =
-        static_cast<std::size_t>(std::min(decimal.exponent, kWholeDigitsNeeded));
-    const std::size_t given = std::min(wholeDigits, decimal.digitCount);
-    std::int32_t magnitude = 0;
-    for (std::size_t i = 0; i < given; ++i) {
-        magnitude = magnitude * 10 + (decimal.digits[i] - '0');
-    }
-    for (std::size_t i = given; i < wholeDigits; ++i) {
-        magnitude *= 10;
-    }
-    if (wholeDigits < decimal.digitCount) {
-        const char* const fraction = decimal.digits.data() + wholeDigits;
-        const char firstFractionDigit = fraction[0];
-        const bool beyondHalf =
-            std::any_of(fraction + 1, decimal.digits.data() + decimal.digitCount,
-                        [](char digit) { return digit != '0'; });
-        if (firstFractionDigit > '5' ||
-            (firstFractionDigit == '5' && (beyondHalf || magnitude % 2 != 0))) {
+    if (decimal.scale >= 0) {
+        for (std::int64_t i = 0; i < decimal.scale && magnitude < kPastRange; ++i) {
+            magnitude *= 10;
+        }
+    } else if (decimal.scale < -kLargestShift) {
+        // Below 10^19 x 10^-20: less than a half.
+        magnitude = 0;
+    } else {
+        std::uint64_t unit = 1;
+        for (std::int64_t i = 0; i < -decimal.scale; ++i) {
+            unit *= 10;
+        }
+        const std::uint64_t rest = magnitude % unit;
+        magnitude /= unit;
+        const std::uint64_t half = unit / 2;
+        if (rest > half || (rest == half && (decimal.inexact || magnitude % 2 != 0))) {
             ++magnitude;
         }
     }
-    return CheckedInteger(decimal.negative ? -magnitude : magnitude);
+    const auto bounded = static_cast<std::int32_t>(std::min(magnitude, kPastRange));
+    return CheckedInteger(decimal.negative ? -bounded : bounded);
 }
 
 // std::to_chars rounds the exact binary value to the requested digits, ties to even. Values the
@@ -290,21 +287,15 @@ const char* CalculationError::what() const noexcept {
 }
 
 Double TextToDouble(std::string_view text) {
-    CleanDecimal decimal;
-    ReadOrThrow(text, decimal);
-    return ToNearest<Double>(decimal);
+    return ToNearest<Double>(ReadOrThrow(text));
 }
 
 Single TextToSingle(std::string_view text) {
-    CleanDecimal decimal;
-    ReadOrThrow(text, decimal);
-    return ToNearest<Single>(decimal);
+    return ToNearest<Single>(ReadOrThrow(text));
 }
 
 Integer TextToInteger(std::string_view text) {
-    CleanDecimal decimal;
-    ReadOrThrow(text, decimal);
-    return ToNearestInteger(decimal);
+    return ToNearestInteger(ReadOrThrow(text));
 }
 
 // A Single widens to a Double exactly, so it is written from its own exact value.

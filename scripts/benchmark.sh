@@ -27,8 +27,11 @@ printf '| %-50s | %14s | %-22s | %14s | %6s | %-9s | %-6s |\n' \
 printf '|%s|%s|%s|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..52})" "$(printf -- '-%.0s' {1..16})" \
     "$(printf -- '-%.0s' {1..24})" "$(printf -- '-%.0s' {1..16})" "$(printf -- '-%.0s' {1..8})" \
     "$(printf -- '-%.0s' {1..11})" "$(printf -- '-%.0s' {1..8})"
-build-bench/grimhollow-bench-conversions --benchmark_repetitions=5 \
-    --benchmark_report_aggregates_only=true --benchmark_min_time=0.1
+# Repetitions in random order, so that a drift in the machine's speed falls on a conversion and
+# its standard counterpart alike; the table takes the medians.
+build-bench/grimhollow-bench-conversions --benchmark_repetitions=15 \
+    --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
+    --benchmark_min_time=0.02
 build-bench/grimhollow-bench-clicks
 QT_QPA_PLATFORM=offscreen build-bench/grimhollow-bench-window-cycles
 build-bench/grimhollow-bench-start-up-runner "$runs" build-bench/grimhollow-bench-start-up \

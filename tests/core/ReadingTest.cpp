@@ -175,6 +175,7 @@ TEST(TextToInteger, RoundsTheExactDecimalHalfToEven) {
         {"100000", std::nullopt},
         {"0.000000000000000000000000000000000001", 0},
         {"1e-999999999999999999", 0},
+        {"0e999999999999999999", 0},
         {"1e999999999999999999", std::nullopt},
         {"-1e999999999999999999", std::nullopt},
     };
