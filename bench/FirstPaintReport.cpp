@@ -1,39 +1,25 @@
 #include "bench/FirstPaintReport.h"
 
+#include "bench/ProcessStatus.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 
 namespace grimhollow::bench {
 
 namespace {
 
-long PeakResidentKilobytes() {
-    std::FILE* status = std::fopen("/proc/self/status", "r");
-    long kilobytes = -1;
-    char line[256];
-    while (status && std::fgets(line, sizeof line, status)) {
-        if (std::strncmp(line, "VmHWM:", 6) == 0) {
-            kilobytes = std::strtol(line + 6, nullptr, 10);
-        }
-    }
-    if (status) {
-        std::fclose(status);
-    }
-    return kilobytes;
-}
-
 void ReportAndEnd() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     std::printf("painted %lld %ld\n",
                 static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec,
-                PeakResidentKilobytes());
+                StatusKilobytes("VmHWM:"));
     std::fflush(stdout);
     std::_Exit(0);
 }

@@ -3,6 +3,7 @@
 // resident set after the first 1,000 cycles is set beside the one after all of them. Run on the
 // offscreen platform, which paints a window as it is shown, without the X server's round trips.
 
+#include "bench/ProcessStatus.h"
 #include "bench/TableReport.h"
 #include "calculators/CalculatorWindows.h"
 #include "cube/CubeWindows.h"
@@ -15,7 +16,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -33,18 +33,7 @@ constexpr std::array<std::string_view, 8> kWindows{
 };
 
 double ResidentMebibytes() {
-    std::FILE* status = std::fopen("/proc/self/status", "r");
-    long kilobytes = -1;
-    char line[256];
-    while (status && std::fgets(line, sizeof line, status)) {
-        if (std::strncmp(line, "VmRSS:", 6) == 0) {
-            kilobytes = std::strtol(line + 6, nullptr, 10);
-        }
-    }
-    if (status) {
-        std::fclose(status);
-    }
-    return static_cast<double>(kilobytes) / 1024;
+    return static_cast<double>(StatusKilobytes("VmRSS:")) / 1024;
 }
 
 void Cycle(std::string_view name) {
