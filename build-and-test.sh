@@ -37,8 +37,7 @@ RunSuite() {
 scripts/install-dependencies.sh test
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DGRIMHOLLOW_SANITIZE=ON -DGRIMHOLLOW_TESTS=ON >/dev/null
 cmake --build build-test -j"$jobs"
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+source scripts/sanitizer-options.sh
 RunSuite "main suite" build-test
 # The fuzz targets, in their own clang configure, each fuzz a few seconds from its corpus.
 source scripts/fuzz-toolchain.sh

@@ -10,6 +10,5 @@ seed=${2:-1}
 cmake -S . -B build-soak -DCMAKE_BUILD_TYPE=Debug -DGRIMHOLLOW_SANITIZE=ON -DGRIMHOLLOW_TESTS=ON >/dev/null
 cmake --build build-soak -j"$jobs" --target program_soak_test >/dev/null
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+source scripts/sanitizer-options.sh
 build-soak/program_soak_test "$events" "$seed" --long-input
