@@ -97,6 +97,7 @@ public:
 
 std::unique_ptr<QApplication> StartGuarded(int& argc, char** argv) {
     const StartUpGuard guard;
+    BeginStartUp();
     startingPlatform = true;
     auto application = std::make_unique<QApplication>(argc, argv);
     startingPlatform = false;

@@ -2,6 +2,7 @@
 
 #include "calculators/CalculatorWindows.h"
 #include "cube/CubeWindows.h"
+#include "platform/Platform.h"
 #include "shell/SharedLook.h"
 #include "shell/ShellWindows.h"
 #include "shell/WindowNames.h"
@@ -11,7 +12,13 @@
 
 namespace grimhollow {
 
+void BeginStartUp() {
+    platform::BeginFontSetUp();
+}
+
 void StartProgram(QApplication& application) {
+    // Before the shared look names its fonts.
+    platform::AwaitFontSetUp();
     // The program's own window record decides when it ends; Qt's rule ignores tool windows.
     QApplication::setQuitOnLastWindowClosed(false);
     // A Wayland compositor matches the program to its desktop entry and icon by this name.

@@ -7,6 +7,9 @@ class QApplication;
 
 namespace grimhollow {
 
+// Begins what start-up can do before the QApplication exists, beside Qt's own start.
+void BeginStartUp();
+
 // Names the desktop entry, sets the shared look, puts every window into the window record and
 // opens the splash.
 void StartProgram(QApplication& application);

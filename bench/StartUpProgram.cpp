@@ -6,6 +6,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    grimhollow::BeginStartUp();
     QApplication application(argc, argv);
     grimhollow::bench::ReportFirstPaint(application);
     grimhollow::StartProgram(application);

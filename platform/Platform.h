@@ -17,4 +17,13 @@ extern const std::span<const char* const> kSansSerifFamilies;
 void ArmWatchdog(unsigned seconds, void (*onExpiry)());
 void DisarmWatchdog();
 
+// Reads the system's font configuration on a thread of its own, begun before Qt starts, so
+// that it overlaps Qt's own start-up instead of following it: the first caption measured needs
+// it. Where no thread can be had, or the system has no such configuration, it does nothing and
+// Qt reads what it needs when it needs it.
+void BeginFontSetUp();
+// Returns once that reading has ended. Comes before the first font is looked up, so that Qt
+// never reads the configuration a second time beside it.
+void AwaitFontSetUp();
+
 } // namespace grimhollow::platform

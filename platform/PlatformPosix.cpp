@@ -2,6 +2,10 @@
 
 #include <array>
 #include <csignal>
+#include <fontconfig/fontconfig.h>
+#include <locale.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace grimhollow::platform {
@@ -14,6 +18,8 @@ constexpr std::array<const char*, 1> kSansSerifNames{"DejaVu Sans"};
 
 void (*watchdogExpiry)() = nullptr;
 struct sigaction previousAlarm {};
+
+std::jthread fontSetUp;
 
 } // namespace
 
@@ -31,6 +37,32 @@ void ArmWatchdog(unsigned seconds, void (*onExpiry)()) {
 void DisarmWatchdog() {
     alarm(0);
     sigaction(SIGALRM, &previousAlarm, nullptr);
+}
+
+// Qt's own FcInit then finds the configuration loaded: fontconfig keeps it for the process.
+// The thread reads the configuration's numbers in a locale of its own, as Qt sets the
+// process's locale meanwhile.
+void BeginFontSetUp() {
+    const locale_t plain = newlocale(LC_ALL_MASK, "C", locale_t{});
+    if (plain == locale_t{}) {
+        return;
+    }
+    try {
+        fontSetUp = std::jthread([plain] {
+            uselocale(plain);
+            FcInit();
+            uselocale(LC_GLOBAL_LOCALE);
+            freelocale(plain);
+        });
+    } catch (const std::system_error&) {
+        freelocale(plain);
+    }
+}
+
+void AwaitFontSetUp() {
+    if (fontSetUp.joinable()) {
+        fontSetUp.join();
+    }
 }
 
 } // namespace grimhollow::platform

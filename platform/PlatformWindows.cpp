@@ -33,4 +33,11 @@ void DisarmWatchdog() {
     watchdogTimer = nullptr;
 }
 
+// Qt reads the system's fonts through the system itself here, with no configuration to load.
+void BeginFontSetUp() {
+}
+
+void AwaitFontSetUp() {
+}
+
 } // namespace grimhollow::platform

@@ -8,7 +8,7 @@ source "$(dirname "$0")/fuzz-toolchain.sh"
 # Qt's Wayland plugin, so that on a Wayland session the program runs natively.
 packages=(
     g++ make cmake pkg-config dpkg-dev
-    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-wayland
+    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-wayland libfontconfig-dev
     fonts-liberation2 fonts-dejavu-core fontconfig
 )
 if [[ "${1:-build}" == test ]]; then
