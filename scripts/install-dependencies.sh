@@ -6,6 +6,7 @@ source "$(dirname "$0")/fuzz-toolchain.sh"
 
 # dpkg-dev: dpkg-buildflags, whose hardening flags every Release build carries. qt6-wayland:
 # Qt's Wayland plugin, so that on a Wayland session the program runs natively.
+# libfontconfig-dev: start-up reads the system's font configuration ahead of Qt.
 packages=(
     g++ make cmake pkg-config dpkg-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-wayland libfontconfig-dev
