@@ -54,8 +54,14 @@ constexpr std::string_view kMagicItem = "One New Random Magic Item of the Same T
 constexpr std::string_view kAntidote = "One Antidote Potion";
 constexpr std::string_view kCowLevel = "Secret Cow Level";
 
+// Appended piece by piece: GCC 12 misreads a literal prepended to a string (-Wrestrict).
 std::string Shown(Answer answer) {
-    return answer ? "\"" + std::string(*answer) + "\"" : "no text";
+    if (!answer) {
+        return "no text";
+    }
+    std::string shown = "\"";
+    shown.append(*answer).append("\"");
+    return shown;
 }
 
 TEST(CubeCatalogue, ListsTheWindowsButtonsGroupByGroupWithTheirCaptions) {

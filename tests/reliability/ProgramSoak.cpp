@@ -145,15 +145,17 @@ std::string Box(const WindowState& state, const char* name) {
     return state.boxes.at(QString::fromLatin1(name)).toStdString();
 }
 
-// The boxes and the selected options, for a failure message.
+// The boxes and the selected options, for a failure message. Appended piece by piece: GCC 12
+// misreads a literal prepended to a string (-Wrestrict).
 std::string InputsOf(const WindowState& state) {
     std::string inputs;
     for (const auto& [name, text] : state.boxes) {
-        inputs += " " + name.toStdString() + "=\"" + text.toStdString() + "\"";
+        inputs.append(" ").append(name.toStdString()).append("=\"").append(text.toStdString());
+        inputs.append("\"");
     }
     for (const auto& [name, checked] : state.options) {
         if (checked) {
-            inputs += " " + name.toStdString();
+            inputs.append(" ").append(name.toStdString());
         }
     }
     return inputs;
