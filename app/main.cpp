@@ -8,6 +8,7 @@
 //   cube         the formula table (pure) beside its window
 //   shell        window record and operations, shared look, control tables, shell windows
 //   core         number types, exact text conversions, checked arithmetic; no Qt
+//   platform     the little that differs between Linux and Windows, beside the shell and app
 
 #include "app/GuardedStartUp.h"
 
