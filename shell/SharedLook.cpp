@@ -94,7 +94,9 @@ QFont MakeFont(const FontSpec& named) {
     // whatever dpi the desktop reports.
     font.setPixelSize(qRound(named.points * 96.0 / 72.0));
     font.setBold(named.bold);
-    font.setStyleStrategy(QFont::PreferAntialias);
+    // Latin text goes glyph by glyph, without kerning or ligatures, as in a classic desktop
+    // dialog; shaping it would give every font size a shaper of its own to build at start-up.
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::PreferNoShaping));
     return font;
 }
 
