@@ -3,11 +3,13 @@
 # beside the standard library's, each calculation, click to result in every calculator window,
 # memory over 10,000 openings of each window, and start-up and peak memory beside a bare Qt
 # window and one with a label. Windows run on a private Xvfb display.
-# Usage: [JOBS=N] scripts/benchmark.sh [start-up runs, default 21]
+# Usage: [JOBS=N] scripts/benchmark.sh [start-up runs, default 41]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/jobs.sh
-runs="${1:-21}"
+# On a busy machine the start-up ratio moves by up to ±0.05 between runs of 21 and by about
+# ±0.02 between runs of 41, which take some eight seconds more.
+runs="${1:-41}"
 scripts/install-dependencies.sh bench
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DGRIMHOLLOW_TESTS=OFF \
     -DGRIMHOLLOW_BENCHMARKS=ON >/dev/null
