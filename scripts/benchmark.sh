@@ -7,8 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/jobs.sh
-# On a busy machine the start-up ratio moves by up to ±0.05 between runs of 21 and by about
-# ±0.02 between runs of 41, which take some eight seconds more.
+# On a busy machine the start-up ratio spreads over about ±0.05 between runs of 21 and ±0.035
+# between runs of 41, which take some eight seconds more.
 runs="${1:-41}"
 scripts/install-dependencies.sh bench
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DGRIMHOLLOW_TESTS=OFF \
