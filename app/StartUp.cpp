@@ -3,7 +3,7 @@
 #include "calculators/CalculatorWindows.h"
 #include "cube/CubeWindows.h"
 #include "platform/Platform.h"
-#include "shell/SharedLook.h"
+#include "shell/SharedStyle.h"
 #include "shell/ShellWindows.h"
 #include "shell/WindowNames.h"
 #include "shell/WindowOperations.h"

@@ -3,7 +3,7 @@
 
 #include "bench/TableReport.h"
 #include "calculators/CalculatorWindows.h"
-#include "shell/SharedLook.h"
+#include "shell/SharedStyle.h"
 #include "shell/WindowNames.h"
 #include "shell/WindowOperations.h"
 

@@ -7,7 +7,7 @@
 #include "bench/TableReport.h"
 #include "calculators/CalculatorWindows.h"
 #include "cube/CubeWindows.h"
-#include "shell/SharedLook.h"
+#include "shell/SharedStyle.h"
 #include "shell/WindowNames.h"
 #include "shell/WindowOperations.h"
 

@@ -1,7 +1,7 @@
 #include "calculators/CalculatorWindow.h"
 
 #include "core/ErrorScope.h"
-#include "shell/Accessibility.h"
+#include "shell/Widgets.h"
 #include "shell/WindowOperations.h"
 
 #include <QLabel>

@@ -22,7 +22,7 @@ constexpr std::array<Control, 9> kControls{{
     {"lblX",         Kind::TextBox,    "",                                                                                   4560, 3360, 1095,  285, 2, Look::InputBox,            fonts::kArial},
     {"Label2",       Kind::Label,      "If you have items equipped that adds to Mana, enter it here. Otherwise, leave as 0", 1440, 4200, 2535, 1095, 7, Look::Prompt,              fonts::kArial,    Align::Left, {},       "lblZ"},
     {"Label1",       Kind::Label,      "Please Enter Your Maximum Amount of Mana",                                           1440, 3240, 2775,  735, 4, Look::Prompt,              fonts::kArial,    Align::Left, {},       "lblX"},
-    {"lblResult",    Kind::Label,      "",                                                                                   3720, 6000, 1935,  855, 3, Look::ResultLabelMenuText, fonts::kArial},
+    {"lblResult",    Kind::Label,      "",                                                                                   3720, 6000, 1935,  855, 3, Look::ResultLabel,         fonts::kArial},
     {"Label7",       Kind::Label,      kProgramTitle,                                                                        2400, 1800, 3015,  615, 1, Look::Title,               fonts::kTitle},
     {"Label8",       Kind::Label,      "Mana Regeneration",                                                                  2520, 2400, 2295,  495, 0, Look::Subtitle,            fonts::kSubtitle},
 }};

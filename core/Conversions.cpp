@@ -274,30 +274,15 @@ template <int kDigits> std::string ToText(Double value) {
 
 } // namespace
 
-const char* CalculationError::what() const noexcept {
-    switch (cause_) {
-    case Cause::NotANumber:
-        return "not a number";
-    case Cause::Overflow:
-        return "value outside the range of its type";
-    case Cause::FloatingFault:
-        return "floating-point fault";
-    }
-    return "calculation error";
-}
-
-// Each reader is built with the grammar inlined: its Decimal then stays in registers instead of
-// going through memory across a call, which takes a quarter off the Integer reader's work and
-// a little off the others', whose main part is std::from_chars.
-[[gnu::flatten]] Double TextToDouble(std::string_view text) {
+Double TextToDouble(std::string_view text) {
     return ToNearest<Double>(ReadOrThrow(text));
 }
 
-[[gnu::flatten]] Single TextToSingle(std::string_view text) {
+Single TextToSingle(std::string_view text) {
     return ToNearest<Single>(ReadOrThrow(text));
 }
 
-[[gnu::flatten]] Integer TextToInteger(std::string_view text) {
+Integer TextToInteger(std::string_view text) {
     return ToNearestInteger(ReadOrThrow(text));
 }
 

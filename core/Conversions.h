@@ -3,8 +3,9 @@
 // The calculators' number types and the exact conversions between them and text.
 // Readers round the exact decimal value of the text; writers round the exact binary value.
 
+#include "core/CalculationError.h"
+
 #include <cstdint>
-#include <exception>
 #include <string>
 #include <string_view>
 
@@ -13,19 +14,6 @@ namespace grimhollow {
 using Integer = std::int16_t;
 using Single = float;
 using Double = double;
-
-// The one failure a calculation raises; a calculator window shows its error text for any cause.
-class CalculationError : public std::exception {
-public:
-    enum class Cause { NotANumber, Overflow, FloatingFault };
-
-    explicit CalculationError(Cause cause) noexcept : cause_(cause) {}
-    Cause cause() const noexcept { return cause_; }
-    const char* what() const noexcept override;
-
-private:
-    Cause cause_;
-};
 
 Double TextToDouble(std::string_view text);
 Single TextToSingle(std::string_view text);

@@ -1,6 +1,6 @@
 #include "cube/HoradricCubeWindow.h"
 
-#include "shell/Accessibility.h"
+#include "shell/Widgets.h"
 #include "shell/WindowNames.h"
 #include "shell/WindowOperations.h"
 

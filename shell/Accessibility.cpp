@@ -1,17 +1,12 @@
 #include "shell/Accessibility.h"
 
+#include "shell/Widgets.h"
+
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QButtonGroup>
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QFontMetrics>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
 #include <QWindow>
@@ -48,75 +43,6 @@ private:
     QAccessibleInterface* Label() const { return QAccessible::queryAccessibleInterface(label_); }
 
     QPointer<QLabel> label_;
-};
-
-// A label that shows answers: selectable and copyable, and with the announcement that speaks
-// for it.
-class ResultLabel final : public QLabel {
-public:
-    explicit ResultLabel(QWidget* parent) : QLabel(parent) {
-        // Selectable by the mouse only: a click gives the label the focus for Ctrl+C, while Tab
-        // still passes it by.
-        setTextInteractionFlags(Qt::TextSelectableByMouse);
-    }
-    ~ResultLabel() override {
-        if (announcement_) {
-            QAccessible::deleteAccessibleInterface(announcement_);
-        }
-    }
-    ResultLabel(const ResultLabel&) = delete;
-    ResultLabel& operator=(const ResultLabel&) = delete;
-
-    void Announce() {
-        if (!announcement_) {
-            announcement_ = QAccessible::registerAccessibleInterface(new Announcement(this));
-        }
-        QAccessibleEvent shown(QAccessible::accessibleInterface(announcement_),
-                               QAccessible::ObjectShow);
-        QAccessible::updateAccessibility(&shown);
-    }
-
-protected:
-    // Qt's label offers a menu for links only.
-    void contextMenuEvent(QContextMenuEvent* event) override {
-        auto* menu = new QMenu(this);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        QAction* copy = menu->addAction(QStringLiteral("&Copy"), this, [this] {
-            QGuiApplication::clipboard()->setText(selectedText());
-        });
-        copy->setShortcut(QKeySequence::Copy);
-        copy->setEnabled(hasSelectedText());
-        QAction* all = menu->addAction(QStringLiteral("Select &All"), this, [this] {
-            setSelection(0, static_cast<int>(text().size()));
-        });
-        all->setEnabled(!text().isEmpty());
-        menu->popup(event->globalPos());
-    }
-
-private:
-    QAccessible::Id announcement_ = 0;
-};
-
-// An input box whose account for assistive technology is TextBoxInterface.
-class TextBox final : public QLineEdit {
-public:
-    // The text is set once the box is a TextBox: assistive technology may ask what the box is
-    // as soon as it has text. Set so, the box also tells where its caret stands at once. Made
-    // with its text, it would tell that first as Tab brings it the focus, before Qt tells of the
-    // focus, and a screen reader hearing of the caret first takes it for the focus and says
-    // nothing.
-    TextBox(const QString& text, QWidget* parent) : QLineEdit(parent) { setText(text); }
-
-    // Where the character at the offset stands on the screen.
-    QRect CharacterRect(int offset) const {
-        const QFontMetrics metrics(font());
-        const QString shown = text();
-        const int x = cursorRect().center().x() + metrics.horizontalAdvance(shown.left(offset)) -
-                      metrics.horizontalAdvance(shown.left(cursorPosition()));
-        const int width = offset < shown.size() ? metrics.horizontalAdvance(shown.at(offset)) : 1;
-        const QRect line(x, cursorRect().top(), width, cursorRect().height());
-        return QRect(mapToGlobal(line.topLeft()), line.size());
-    }
 };
 
 // Qt's own account of a box, but with its text as one run of attributes: Qt gives each character
@@ -316,26 +242,8 @@ void InstallAccessibility() {
     Q_UNUSED(installed);
 }
 
-QLineEdit* MakeTextBox(const QString& text, QWidget* parent) {
-    return new TextBox(text, parent);
-}
-
-QLabel* MakeResultLabel(QWidget* parent) {
-    return new ResultLabel(parent);
-}
-
-void ShowResult(QLabel* result, const std::optional<QString>& text) {
-    auto* label = dynamic_cast<ResultLabel*>(result);
-    if (!label) {
-        qFatal("ShowResult: \"%s\" is no result label", qPrintable(result->objectName()));
-    }
-    if (text) {
-        label->setText(*text);
-    }
-    // Only while assistive technology listens, and only what can be said.
-    if (QAccessible::isActive() && !label->text().isEmpty()) {
-        label->Announce();
-    }
+QAccessibleInterface* NewAnnouncement(QLabel* label) {
+    return new Announcement(label);
 }
 
 } // namespace grimhollow

@@ -2,12 +2,12 @@
 
 #include "shell/Accessibility.h"
 #include "shell/Twips.h"
+#include "shell/Widgets.h"
 
 #include <QButtonGroup>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
@@ -30,21 +30,11 @@ Qt::Alignment ToQt(Align align) {
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
-// An option button answers a click anywhere in its box, as on the desktop the layout was made
-// for, not only on its indicator and caption.
-class OptionButton : public QRadioButton {
-public:
-    using QRadioButton::QRadioButton;
-
-protected:
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-};
-
 QWidget* MakeWidget(const Control& row, QWidget* parent) {
     const QString caption = ToQString(row.caption);
     switch (row.kind) {
     case Kind::Label: {
-        QLabel* label = IsResultLabel(row.look) ? MakeResultLabel(parent) : new QLabel(parent);
+        QLabel* label = IsResultLabel(row.look) ? new ResultLabel(parent) : new QLabel(parent);
         label->setText(caption);
         label->setAlignment(ToQt(row.align));
         label->setWordWrap(WrapsText(row.look));
@@ -67,7 +57,7 @@ QWidget* MakeWidget(const Control& row, QWidget* parent) {
         return button;
     }
     case Kind::TextBox:
-        return MakeTextBox(caption, parent);
+        return new TextBox(caption, parent);
     case Kind::OptionButton: {
         // Exclusivity is by container, stated by the container's button group; a grouped
         // button stays auto-exclusive only so that assistive technology calls it a radio button.

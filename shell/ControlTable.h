@@ -3,6 +3,7 @@
 // A window's contents as a declarative table: one row per control, in twips, listed from
 // the top of the stacking order down. BuildControls turns the rows into widgets.
 
+#include "shell/Fonts.h"
 #include "shell/SharedLook.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "shell/ProgramWindow.h"
 
 #include "shell/ControlTable.h"
-#include "shell/SharedLook.h"
+#include "shell/Pictures.h"
 #include "shell/Twips.h"
 #include "shell/WindowOperations.h"
 

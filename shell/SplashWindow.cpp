@@ -1,5 +1,6 @@
 #include "shell/SplashWindow.h"
 
+#include "shell/Pictures.h"
 #include "shell/WindowNames.h"
 #include "shell/WindowOperations.h"
 

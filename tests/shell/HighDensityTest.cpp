@@ -1,6 +1,6 @@
 // On a high-density screen the pictures come from their 2x files and keep their layout size.
 
-#include "shell/SharedLook.h"
+#include "shell/Pictures.h"
 #include "shell/ShellWindows.h"
 #include "shell/WindowNames.h"
 #include "tests/support/WindowTesting.h"

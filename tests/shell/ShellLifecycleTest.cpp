@@ -2,7 +2,6 @@
 // decides when the program ends.
 
 #include "shell/ProgramWindow.h"
-#include "shell/SharedLook.h"
 #include "shell/ShellWindows.h"
 #include "shell/SplashWindow.h"
 #include "shell/WindowNames.h"

@@ -4,7 +4,8 @@
 #include "shell/ShellWindows.h"
 
 #include "shell/ControlTable.h"
-#include "shell/SharedLook.h"
+#include "shell/Fonts.h"
+#include "shell/Pictures.h"
 #include "shell/WindowNames.h"
 #include "tests/support/WindowInspection.h"
 #include "tests/support/WindowTesting.h"

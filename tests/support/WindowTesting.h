@@ -3,7 +3,7 @@
 // Helpers for window tests: a fresh window record per test, a counted beep,
 // and a recorded program end instead of a real one.
 
-#include "shell/SharedLook.h"
+#include "shell/SharedStyle.h"
 #include "shell/WindowOperations.h"
 
 #include <QApplication>
