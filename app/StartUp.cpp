@@ -25,11 +25,15 @@ void StartProgram(QApplication& application) {
     QGuiApplication::setDesktopFileName(QStringLiteral(GRIMHOLLOW_APP_ID));
     ApplySharedLook(application);
 
+    RegisterProgramWindows();
+
+    OpenWindow(windows::kOpeningSplash);
+}
+
+void RegisterProgramWindows() {
     RegisterShellWindows();
     RegisterCalculatorWindows();
     RegisterCubeWindows();
-
-    OpenWindow(windows::kOpeningSplash);
 }
 
 } // namespace grimhollow

@@ -14,4 +14,8 @@ void BeginStartUp();
 // opens the splash.
 void StartProgram(QApplication& application);
 
+// Puts every window of the program into the window record: the shell's, the calculators' in the
+// order the program introduces them, then the cube's.
+void RegisterProgramWindows();
+
 } // namespace grimhollow

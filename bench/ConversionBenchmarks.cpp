@@ -264,9 +264,9 @@ void RegisterCalculations() {
     add("ManaRegenerationAnswer", [] { return ManaRegenerationAnswer("400", "25"); });
     add("LookupCubeResult", [] {
         CubeSelection selection;
-        selection.Select(Ingredient::Opt3Health);
-        selection.Select(Ingredient::Opt3Mana);
-        selection.Select(Ingredient::Opt1Gem);
+        selection.Select(Ingredient::ThreeHealthPotions);
+        selection.Select(Ingredient::ThreeManaPotions);
+        selection.Select(Ingredient::Gem);
         return LookupCubeResult(selection);
     });
 }

@@ -3,13 +3,12 @@
 // resident set after the first 1,000 cycles is set beside the one after all of them. Run on the
 // offscreen platform, which paints a window as it is shown, without the X server's round trips.
 
+#include "app/StartUp.h"
 #include "bench/ProcessStatus.h"
 #include "bench/TableReport.h"
-#include "calculators/CalculatorWindows.h"
-#include "cube/CubeWindows.h"
 #include "shell/SharedStyle.h"
-#include "shell/WindowNames.h"
 #include "shell/WindowOperations.h"
+#include "shell/WindowRegistry.h"
 
 #include <QApplication>
 #include <array>
@@ -18,6 +17,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace grimhollow::bench {
 
@@ -26,11 +26,16 @@ namespace {
 constexpr int kWarmCycles = 1'000;
 constexpr int kCycles = 10'000;
 
-constexpr std::array<std::string_view, 8> kWindows{
-    windows::kMonsterBaseExperience, windows::kAttackRating,   windows::kManaRegeneration,
-    windows::kExperienceAdded,       windows::kExperienceLoss, windows::kMeleeDamage,
-    windows::kThrowingDamage,        windows::kHoradricCube,
-};
+// The windows that answer: each calculator window and the Horadric Cube window.
+std::vector<std::string_view> AnsweringWindows() {
+    std::vector<std::string_view> names;
+    for (const WindowEntry* entry : WindowRegistry::Instance().Windows()) {
+        if (entry->answer) {
+            names.push_back(entry->Name());
+        }
+    }
+    return names;
+}
 
 double ResidentMebibytes() {
     return static_cast<double>(StatusKilobytes("VmRSS:")) / 1024;
@@ -87,18 +92,18 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ApplySharedLook(application);
-    RegisterCalculatorWindows();
-    RegisterCubeWindows();
+    RegisterProgramWindows();
     // The last window closing would end the program; here the benchmark decides that.
     WindowRegistry::Instance().SetProgramEndHandler([] {});
     // Every window's first 1,000 cycles fill the caches it will ever need.
-    for (std::string_view window : bench::kWindows) {
+    const std::vector<std::string_view> windows = bench::AnsweringWindows();
+    for (std::string_view window : windows) {
         for (int cycle = 0; cycle < bench::kWarmCycles; ++cycle) {
             bench::Cycle(window);
         }
     }
     const double afterWarm = bench::ResidentMebibytes();
-    for (std::string_view window : bench::kWindows) {
+    for (std::string_view window : windows) {
         bench::Measure(window);
     }
     bench::Row total{"RSS growth, all windows, 1,000 to 10,000 cycles each",

@@ -1,6 +1,6 @@
 #include "calculators/AttackRating.h"
 #include "calculators/CalculatorWindow.h"
-#include "calculators/CalculatorWindows.h"
+#include "shell/MainPageWindow.h"
 #include "shell/WindowNames.h"
 
 #include <array>
@@ -9,12 +9,12 @@ namespace grimhollow {
 
 namespace {
 
-std::optional<std::string> Answer(const CalculatorInputs& inputs) {
+std::optional<std::string> Answer(const AnswerInputs& inputs) {
     return AttackRatingAnswer(inputs.Text("txtX"), inputs.Text("txtN"));
 }
 
 // clang-format off
-constexpr std::array<Control, 9> kControls{{
+constexpr auto kControls = std::to_array<Control>({
     // name          kind              caption                                                                                                  left  top   width height tab look               font             align        container buddy
     {"cmdCalculate", Kind::PushButton, "Calculate",                                                                                             1560, 5760, 1215,  375, 8, Look::Button,      fonts::kArial},
     {"cmdClose",     Kind::PushButton, "Close",                                                                                                  240, 6960,  975,  255, 7, Look::Button,      fonts::kArial},
@@ -25,12 +25,17 @@ constexpr std::array<Control, 9> kControls{{
     {"Label3",       Kind::Label,      "Please Enter any Item You Have Equipped that adds to Attack Rating. (Leave as 0 if no items are equipped", 1560, 4200, 2655, 1455, 2, Look::Prompt,      fonts::kArial,    Align::Left, {},       "txtN"},
     {"Label7",       Kind::Label,      kProgramTitle,                                                                                           2400, 1800, 3375,  615, 1, Look::Title,       fonts::kTitle},
     {"Label8",       Kind::Label,      "Attack Rating",                                                                                         3000, 2400, 1575,  495, 0, Look::Subtitle,    fonts::kSubtitle},
-}};
+});
 // clang-format on
 
 } // namespace
 
-const Calculator calculators::kAttackRating{TitledWindowSpec(windows::kAttackRating, 6030, 7320),
-                                            kControls, "cmdCalculate", "cmdClose", Answer};
+namespace calculators {
+
+extern const WindowEntry kAttackRating =
+    CalculatorEntry(TitledWindowSpec("AttackRating", 6030, 7320), kControls,
+                    {&kMainMenuWindow, "Command2"}, "cmdCalculate", "cmdClose", Answer);
+
+} // namespace calculators
 
 } // namespace grimhollow

@@ -1,32 +1,20 @@
 #pragma once
 
-// The calculators, each a row defined beside its control table in its *Window.cpp, and the
-// one list that puts their windows into the window record.
+// The calculators, each an entry of the window record defined beside its control table in its
+// *Window.cpp, and the one list that puts their windows into the record.
 
-#include <array>
+#include "shell/WindowRegistry.h"
 
 namespace grimhollow {
 
-struct Calculator;
-
 namespace calculators {
 
-extern const Calculator kMonsterBaseExperience;
-extern const Calculator kExperienceAdded;
-extern const Calculator kExperienceLoss;
-extern const Calculator kMeleeDamage;
-extern const Calculator kThrowingDamage;
-extern const Calculator kAttackRating;
-extern const Calculator kManaRegeneration;
-
-inline constexpr std::array<const Calculator*, 7> kAll{
-    &kMonsterBaseExperience, &kExperienceAdded, &kExperienceLoss,   &kMeleeDamage,
-    &kThrowingDamage,        &kAttackRating,    &kManaRegeneration,
-};
+// Opens the throwing damage window.
+extern const WindowEntry kMeleeDamage;
 
 } // namespace calculators
 
-// Puts every calculator window of the list into the window record.
+// Puts every calculator window into the window record, in the order of the list.
 void RegisterCalculatorWindows();
 
 } // namespace grimhollow

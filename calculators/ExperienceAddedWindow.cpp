@@ -1,6 +1,6 @@
 #include "calculators/CalculatorWindow.h"
-#include "calculators/CalculatorWindows.h"
 #include "calculators/ExperienceAdded.h"
+#include "shell/MainPageWindow.h"
 #include "shell/WindowNames.h"
 
 #include <array>
@@ -10,12 +10,12 @@ namespace grimhollow {
 namespace {
 
 // A count outside 1 to 8 gives no sentence, so the label keeps the last one.
-std::optional<std::string> Answer(const CalculatorInputs& inputs) {
+std::optional<std::string> Answer(const AnswerInputs& inputs) {
     return ExperienceAddedAnswer(inputs.Text("lblX"));
 }
 
 // clang-format off
-constexpr std::array<Control, 7> kControls{{
+constexpr auto kControls = std::to_array<Control>({
     // name       kind              caption                                           left  top   width height tab look                      font             align        container buddy
     {"cmdGo",     Kind::PushButton, "Calculate",                                      1560, 6000, 1215,  375, 6, Look::Button,             fonts::kArial},
     {"cmdStop",   Kind::PushButton, "Close",                                           240, 6840,  855,  255, 5, Look::Button,             fonts::kArial},
@@ -24,12 +24,17 @@ constexpr std::array<Control, 7> kControls{{
     {"lblResult", Kind::Label,      "",                                               3600, 6120, 2055,  975, 3, Look::ResultLabel,        fonts::kArial},
     {"Label7",    Kind::Label,      kProgramTitle,                                    2280, 1800, 3375,  615, 1, Look::Title,              fonts::kTitle},
     {"Label8",    Kind::Label,      "Experience Added",                               2640, 2400, 2295,  495, 0, Look::Subtitle,           fonts::kSubtitle},
-}};
+});
 // clang-format on
 
 } // namespace
 
-const Calculator calculators::kExperienceAdded{
-    TitledWindowSpec(windows::kExperienceAdded, 6030, 7350), kControls, "cmdGo", "cmdStop", Answer};
+namespace calculators {
+
+extern const WindowEntry kExperienceAdded =
+    CalculatorEntry(TitledWindowSpec("ExperienceAdded", 6030, 7350), kControls,
+                    {&kMainMenuWindow, "Command4"}, "cmdGo", "cmdStop", Answer);
+
+} // namespace calculators
 
 } // namespace grimhollow

@@ -1,6 +1,6 @@
 #include "calculators/CalculatorWindow.h"
-#include "calculators/CalculatorWindows.h"
 #include "calculators/ExperienceLoss.h"
+#include "shell/MainPageWindow.h"
 #include "shell/WindowNames.h"
 
 #include <array>
@@ -9,7 +9,7 @@ namespace grimhollow {
 
 namespace {
 
-Difficulty SelectedDifficulty(const CalculatorInputs& inputs) {
+Difficulty SelectedDifficulty(const AnswerInputs& inputs) {
     if (inputs.IsChecked("optNightmare")) {
         return Difficulty::Nightmare;
     }
@@ -19,13 +19,13 @@ Difficulty SelectedDifficulty(const CalculatorInputs& inputs) {
     return Difficulty::None;
 }
 
-std::optional<std::string> Answer(const CalculatorInputs& inputs) {
+std::optional<std::string> Answer(const AnswerInputs& inputs) {
     return ExperienceLossAnswer(inputs.Text("lblX"), inputs.Text("lblY"),
                                 SelectedDifficulty(inputs));
 }
 
 // clang-format off
-constexpr std::array<Control, 14> kControls{{
+constexpr auto kControls = std::to_array<Control>({
     // name          kind                caption                                                                                                 left  top   width height tab look                      font                 align        container buddy
     {"cmdCalculate", Kind::PushButton,   "Calculate My Loss",                                                                                    1560, 6480, 1575,  375, 13, Look::Button,             fonts::kArial},
     {"cmdExit",      Kind::PushButton,   "Close",                                                                                                 360, 6960,  735,  255, 12, Look::Button,             fonts::kArial},
@@ -41,13 +41,17 @@ constexpr std::array<Control, 14> kControls{{
     {"Label1",       Kind::Label,        "Choose a difficulty level",                                                                            1560, 3000, 3375,  495,  4, Look::Accent,             fonts::kWelcomeText, Align::Left, {},       "optHell"},
     {"Label8",       Kind::Label,        "Experience Loss",                                                                                      2760, 2400, 2055,  495,  1, Look::Subtitle,           fonts::kSubtitle},
     {"Label7",       Kind::Label,        kProgramTitle,                                                                                          2400, 1800, 3375,  615,  0, Look::Title,              fonts::kTitle},
-}};
+});
 // clang-format on
 
 } // namespace
 
-const Calculator calculators::kExperienceLoss{
-    TitledWindowSpec(windows::kExperienceLoss, 6015, 7335), kControls, "cmdCalculate", "cmdExit",
-    Answer};
+namespace calculators {
+
+extern const WindowEntry kExperienceLoss =
+    CalculatorEntry(TitledWindowSpec("ExperienceLoss", 6015, 7335), kControls,
+                    {&kMainMenuWindow, "Command5"}, "cmdCalculate", "cmdExit", Answer);
+
+} // namespace calculators
 
 } // namespace grimhollow

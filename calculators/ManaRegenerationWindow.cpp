@@ -1,6 +1,6 @@
 #include "calculators/CalculatorWindow.h"
-#include "calculators/CalculatorWindows.h"
 #include "calculators/ManaRegeneration.h"
+#include "shell/MainPageWindow.h"
 #include "shell/WindowNames.h"
 
 #include <array>
@@ -9,12 +9,12 @@ namespace grimhollow {
 
 namespace {
 
-std::optional<std::string> Answer(const CalculatorInputs& inputs) {
+std::optional<std::string> Answer(const AnswerInputs& inputs) {
     return ManaRegenerationAnswer(inputs.Text("lblX"), inputs.Text("lblZ"));
 }
 
 // clang-format off
-constexpr std::array<Control, 9> kControls{{
+constexpr auto kControls = std::to_array<Control>({
     // name          kind              caption                                                                               left  top   width height tab look                       font             align        container buddy
     {"lblZ",         Kind::TextBox,    "0",                                                                                  4560, 4440, 1095,  285, 8, Look::InputBox,            fonts::kArial},
     {"cmdCalculate", Kind::PushButton, "Calculate",                                                                          1680, 6000, 1215,  375, 6, Look::Button,              fonts::kArial},
@@ -25,13 +25,17 @@ constexpr std::array<Control, 9> kControls{{
     {"lblResult",    Kind::Label,      "",                                                                                   3720, 6000, 1935,  855, 3, Look::ResultLabel,         fonts::kArial},
     {"Label7",       Kind::Label,      kProgramTitle,                                                                        2400, 1800, 3015,  615, 1, Look::Title,               fonts::kTitle},
     {"Label8",       Kind::Label,      "Mana Regeneration",                                                                  2520, 2400, 2295,  495, 0, Look::Subtitle,            fonts::kSubtitle},
-}};
+});
 // clang-format on
 
 } // namespace
 
-const Calculator calculators::kManaRegeneration{
-    TitledWindowSpec(windows::kManaRegeneration, 5985, 7320), kControls, "cmdCalculate", "cmdClose",
-    Answer};
+namespace calculators {
+
+extern const WindowEntry kManaRegeneration =
+    CalculatorEntry(TitledWindowSpec("Manaregeneration", 5985, 7320), kControls,
+                    {&kMainMenuWindow, "Command3"}, "cmdCalculate", "cmdClose", Answer);
+
+} // namespace calculators
 
 } // namespace grimhollow

@@ -1,6 +1,7 @@
 #include "calculators/CalculatorWindow.h"
 #include "calculators/CalculatorWindows.h"
 #include "calculators/MeleeDamage.h"
+#include "shell/MainPageWindow.h"
 #include "shell/WindowNames.h"
 
 #include <array>
@@ -9,12 +10,12 @@ namespace grimhollow {
 
 namespace {
 
-std::optional<std::string> Answer(const CalculatorInputs& inputs) {
+std::optional<std::string> Answer(const AnswerInputs& inputs) {
     return MeleeDamageAnswer(inputs.Text("txtX"), inputs.Text("txtY"), inputs.Text("txtZ"));
 }
 
 // clang-format off
-constexpr std::array<Control, 12> kControls{{
+constexpr auto kControls = std::to_array<Control>({
     // name          kind              caption                                left  top   width height tab look               font                      align          container buddy
     {"Command1",     Kind::PushButton, "Throwing Weapons",                     240, 6360,  855,  495, 11, Look::Button,      fonts::kDialog},
     {"cmdCalculate", Kind::PushButton, "Calculate",                           1440, 5760, 1095,  375, 10, Look::Button,      fonts::kArial},
@@ -28,16 +29,17 @@ constexpr std::array<Control, 12> kControls{{
     {"Label2",       Kind::Label,      "Please Enter Weapon Minimum Damage",  1440, 3720, 2535,  735,  2, Look::Prompt,      fonts::kArial,            Align::Left,   {},       "txtY"},
     {"Label3",       Kind::Label,      kProgramTitle,                         1560, 1680, 4095,  495,  1, Look::Title,       fonts::kTitleCentred,     Align::Centre},
     {"Label4",       Kind::Label,      "Total Damage Done-Melee",             1560, 2280, 4095,  375,  0, Look::Subtitle,    fonts::kSubtitleCentred,  Align::Centre},
-}};
+});
 // clang-format on
 
 } // namespace
 
-const Calculator calculators::kMeleeDamage{TitledWindowSpec(windows::kMeleeDamage, 6030, 7350),
-                                           kControls,
-                                           "cmdCalculate",
-                                           "cmdClose",
-                                           Answer,
-                                           OpeningButton{"Command1", windows::kThrowingDamage}};
+namespace calculators {
+
+extern const WindowEntry kMeleeDamage =
+    CalculatorEntry(TitledWindowSpec("TotalDamage", 6030, 7350), kControls,
+                    {&kMainMenuWindow, "Command8"}, "cmdCalculate", "cmdClose", Answer);
+
+} // namespace calculators
 
 } // namespace grimhollow

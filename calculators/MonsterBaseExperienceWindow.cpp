@@ -1,6 +1,6 @@
 #include "calculators/CalculatorWindow.h"
-#include "calculators/CalculatorWindows.h"
 #include "calculators/MonsterBaseExperience.h"
+#include "shell/MainPageWindow.h"
 #include "shell/WindowNames.h"
 
 #include <array>
@@ -9,12 +9,12 @@ namespace grimhollow {
 
 namespace {
 
-std::optional<std::string> Answer(const CalculatorInputs& inputs) {
+std::optional<std::string> Answer(const AnswerInputs& inputs) {
     return MonsterBaseExperienceAnswer(inputs.Text("txtX"), inputs.Text("txtN"));
 }
 
 // clang-format off
-constexpr std::array<Control, 9> kControls{{
+constexpr auto kControls = std::to_array<Control>({
     // name          kind              caption                                             left  top   width height tab look               font                      align          container buddy
     {"cmdClose",     Kind::PushButton, "Close",                                             240, 6960,  855,  270, 6, Look::Button,      fonts::kArial},
     {"cmdCalculate", Kind::PushButton, "Calculate",                                        1560, 5520, 1095,  375, 5, Look::Button,      fonts::kArial},
@@ -25,13 +25,17 @@ constexpr std::array<Control, 9> kControls{{
     {"lblResult",    Kind::Label,      "",                                                 3120, 5520, 2415, 1095, 4, Look::ResultLabel, fonts::kArial},
     {"Label2",       Kind::Label,      "Please Enter The Number of Players in Your Game",  1560, 4200, 2535,  735, 1, Look::Prompt,      fonts::kArial,            Align::Left,   {},       "txtN"},
     {"Label1",       Kind::Label,      "Please Enter Monster's Base Experience",           1560, 3240, 2535,  735, 0, Look::Prompt,      fonts::kArial,            Align::Left,   {},       "txtX"},
-}};
+});
 // clang-format on
 
 } // namespace
 
-const Calculator calculators::kMonsterBaseExperience{
-    TitledWindowSpec(windows::kMonsterBaseExperience, 6030, 7350), kControls, "cmdCalculate",
-    "cmdClose", Answer};
+namespace calculators {
+
+extern const WindowEntry kMonsterBaseExperience =
+    CalculatorEntry(TitledWindowSpec("MonsterBaseExperience", 6030, 7350), kControls,
+                    {&kMainMenuWindow, "Command1"}, "cmdCalculate", "cmdClose", Answer);
+
+} // namespace calculators
 
 } // namespace grimhollow

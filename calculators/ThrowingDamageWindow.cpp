@@ -9,12 +9,12 @@ namespace grimhollow {
 
 namespace {
 
-std::optional<std::string> Answer(const CalculatorInputs& inputs) {
+std::optional<std::string> Answer(const AnswerInputs& inputs) {
     return ThrowingDamageAnswer(inputs.Text("txtX"), inputs.Text("txtY"), inputs.Text("txtZ"));
 }
 
 // clang-format off
-constexpr std::array<Control, 11> kControls{{
+constexpr auto kControls = std::to_array<Control>({
     // name          kind              caption                                left  top   width height tab look               font                      align          container buddy
     {"txtY",         Kind::TextBox,    "",                                    4680, 3720,  855,  285,  4, Look::InputBox,    fonts::kArial},
     {"txtX",         Kind::TextBox,    "",                                    4680, 3000,  855,  285,  3, Look::InputBox,    fonts::kArial},
@@ -27,13 +27,17 @@ constexpr std::array<Control, 11> kControls{{
     {"Label1",       Kind::Label,      "Please Enter Your Dexterity",         1440, 3000, 3135,  375,  7, Look::Prompt,      fonts::kArial,            Align::Left,   {},       "txtX"},
     {"Label5",       Kind::Label,      "Please Enter Weapon Maximum Damage",  1440, 4440, 2535,  735,  6, Look::Prompt,      fonts::kArial,            Align::Left,   {},       "txtZ"},
     {"lblResult",    Kind::Label,      "",                                    3120, 5880, 2415, 1095,  5, Look::ResultLabel, fonts::kArial},
-}};
+});
 // clang-format on
 
 } // namespace
 
-const Calculator calculators::kThrowingDamage{
-    TitledWindowSpec(windows::kThrowingDamage, 6015, 7335), kControls, "cmdCalculate", "cmdClose",
-    Answer};
+namespace calculators {
+
+extern const WindowEntry kThrowingDamage =
+    CalculatorEntry(TitledWindowSpec("TotalDamage1", 6015, 7335), kControls,
+                    {&kMeleeDamage, "Command1"}, "cmdCalculate", "cmdClose", Answer);
+
+} // namespace calculators
 
 } // namespace grimhollow

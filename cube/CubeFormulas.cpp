@@ -4,29 +4,26 @@ namespace grimhollow {
 
 namespace {
 
-constexpr bool CatalogueFollowsEnumeration() {
-    for (std::size_t index = 0; index < kIngredientCount; ++index) {
-        if (static_cast<std::size_t>(kIngredientCatalogue[index].ingredient) != index) {
-            return false;
-        }
+constexpr std::array<bool, kIngredientCount> DeriveFirstIngredients() {
+    std::array<bool, kIngredientCount> first{};
+    for (const CubeFormula& row : kCubeFormulaTable) {
+        first[static_cast<std::size_t>(row.first)] = true;
     }
-    return true;
-}
-static_assert(CatalogueFollowsEnumeration());
-
-constexpr bool IsPartnerGroup(Ingredient ingredient) {
-    return CatalogueEntry(ingredient).group != IngredientGroup::First;
+    return first;
 }
 
+constexpr std::array<bool, kIngredientCount> kFirstIngredients = DeriveFirstIngredients();
+
+// Rows numbered in order, and no ingredient both what a formula is built on and a partner.
 constexpr bool RowsAreWellFormed() {
     int expectedPosition = 1;
     for (const CubeFormula& row : kCubeFormulaTable) {
-        if (row.position != expectedPosition++ || IsPartnerGroup(row.first) ||
-            row.partners.Size() > 2) {
+        if (row.position != expectedPosition++ || row.partners.Size() > 2) {
             return false;
         }
-        for (const IngredientInfo& info : kIngredientCatalogue) {
-            if (row.partners.Contains(info.ingredient) && !IsPartnerGroup(info.ingredient)) {
+        for (Ingredient ingredient : AllIngredients()) {
+            if (row.partners.Contains(ingredient) &&
+                kFirstIngredients[static_cast<std::size_t>(ingredient)]) {
                 return false;
             }
         }
@@ -60,6 +57,10 @@ std::optional<std::string_view> LookupCubeResult(const CubeSelection& selection)
         }
     }
     return answer;
+}
+
+bool IsFirstIngredient(Ingredient ingredient) {
+    return kFirstIngredients[static_cast<std::size_t>(ingredient)];
 }
 
 IngredientSet AdmittedPartners(Ingredient first) {

@@ -1,14 +1,12 @@
 #include "cube/CubeWindows.h"
 
 #include "cube/HoradricCubeWindow.h"
-#include "shell/WindowNames.h"
-#include "shell/WindowOperations.h"
+#include "shell/WindowRegistry.h"
 
 namespace grimhollow {
 
 void RegisterCubeWindows() {
-    WindowRegistry::Instance().Register(windows::kHoradricCube,
-                                        [] { return new HoradricCubeWindow; });
+    WindowRegistry::Instance().Register(kHoradricCubeWindow, [] { return new HoradricCubeWindow; });
 }
 
 } // namespace grimhollow

@@ -6,10 +6,11 @@
 #include "cube/CubeFormulas.h"
 #include "shell/ControlTable.h"
 #include "shell/ProgramWindow.h"
-
-class QRadioButton;
+#include "shell/WindowRegistry.h"
 
 namespace grimhollow {
+
+extern const WindowEntry kHoradricCubeWindow;
 
 class HoradricCubeWindow : public ProgramWindow {
 public:
@@ -21,8 +22,6 @@ public:
     void CmdCloseClick();
 
 private:
-    QRadioButton* Button(Ingredient ingredient) const;
-
     // The window's whole state is in these controls.
     Controls controls_;
 };

@@ -217,8 +217,16 @@ Controls BuildControls(QWidget* window, std::span<const Control> table) {
         controls.Find(row->name)->raise();
     }
     for (const Control& row : table) {
-        if (!row.buddy.empty()) {
-            controls.Get<QLabel>(row.name)->setBuddy(controls.Find(row.buddy));
+        if (row.buddy.empty()) {
+            continue;
+        }
+        auto* label = controls.Get<QLabel>(row.name);
+        QWidget* buddy = controls.Find(row.buddy);
+        // A push button keeps its caption as its name; the label beside it says what it does.
+        if (auto* button = qobject_cast<QPushButton*>(buddy)) {
+            button->setAccessibleDescription(label->text());
+        } else {
+            label->setBuddy(buddy);
         }
     }
     std::stable_sort(chain.begin(), chain.end(),

@@ -35,8 +35,9 @@ struct Control {
     FontSpec font;
     Align align = Align::Left;
     std::string_view container = {}; // empty: the window itself
-    std::string_view buddy = {};     // a prompt label names the input box it asks for, or the
-                                     // group of the option button
+    std::string_view buddy = {};     // a prompt label names the input box it asks for, the
+                                     // group of the option button, or the push button it
+                                     // describes
     bool autoSize = false;           // the label takes the size of its caption
 };
 

@@ -1,18 +1,20 @@
 #pragma once
 
-// The main menu: seven "GO!" buttons open the calculator and reference windows by name;
-// "EXIT" leaves through the closing splash.
+// The main menu: its "GO!" buttons open the windows whose entries in the window record name
+// them; "EXIT" leaves through the closing splash.
 
 #include "shell/ControlTable.h"
 #include "shell/ProgramWindow.h"
+#include "shell/WindowRegistry.h"
 
 namespace grimhollow {
+
+extern const WindowEntry kMainMenuWindow;
 
 class MainPageWindow : public ProgramWindow {
 public:
     MainPageWindow();
 
-    void GoClick(std::string_view window);
     void Command7Click();
 
 private:

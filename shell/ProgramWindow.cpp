@@ -3,7 +3,7 @@
 #include "shell/ControlTable.h"
 #include "shell/Pictures.h"
 #include "shell/Twips.h"
-#include "shell/WindowOperations.h"
+#include "shell/WindowRegistry.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -5,16 +5,17 @@
 #include "shell/StartUpWindow.h"
 #include "shell/WindowNames.h"
 #include "shell/WindowOperations.h"
+#include "shell/WindowRegistry.h"
 
 namespace grimhollow {
 
 void RegisterShellWindows() {
     WindowRegistry& registry = WindowRegistry::Instance();
-    registry.Register(windows::kOpeningSplash,
+    registry.Register(kOpeningSplashWindow,
                       [] { return new SplashWindow(SplashWindow::Variant::Opening); });
-    registry.Register(windows::kWelcome, [] { return new StartUpWindow; });
-    registry.Register(windows::kMainMenu, [] { return new MainPageWindow; });
-    registry.Register(windows::kClosingSplash,
+    registry.Register(kWelcomeWindow, [] { return new StartUpWindow; });
+    registry.Register(kMainMenuWindow, [] { return new MainPageWindow; });
+    registry.Register(kClosingSplashWindow,
                       [] { return new SplashWindow(SplashWindow::Variant::Closing); });
 }
 

@@ -14,7 +14,7 @@ namespace {
 constexpr int kTimerInterval = 6000; // ms
 
 // clang-format off
-constexpr std::array<Control, 10> kOpeningSplash{{
+constexpr auto kOpeningSplash = std::to_array<Control>({
     // name               kind         caption                                                                   left  top   width height tab         look         font                  align          container  buddy autoSize
     {"Frame1",            Kind::Frame, "",                                                                        150,   60, 7080, 4050, 0,           Look::Plain, fonts::kArial},
     {"imgLogo",           Kind::Image, "",                                                                        360,  795, 1815, 2385, kNoTabStop,  Look::Plain, fonts::kArial,        Align::Left,   "Frame1"},
@@ -26,11 +26,11 @@ constexpr std::array<Control, 10> kOpeningSplash{{
     {"lblProductName",    Kind::Label, "Grimhollow D.B.",                                                        2520, 1140, 3975,  765, 8,           Look::Plain, fonts::kArial28Bold,  Align::Left,   "Frame1",  {},   true},
     {"lblLicenseTo",      Kind::Label, "Free",                                                                    120,  240, 6855,  255, 1,           Look::Plain, fonts::kArial,        Align::Right,  "Frame1"},
     {"lblCompanyProduct", Kind::Label, "Tarnwick Presents",                                                      2355,  705, 3375,  435, 7,           Look::Plain, fonts::kArial18Bold,  Align::Left,   "Frame1",  {},   true},
-}};
+});
 // clang-format on
 
 // The closing splash differs in one caption and that label's width.
-constexpr std::array<Control, 10> ClosingSplashTable() {
+constexpr auto ClosingSplashTable() {
     auto table = kOpeningSplash;
     for (Control& row : table) {
         if (row.name == "lblCompanyProduct") {
@@ -40,28 +40,32 @@ constexpr std::array<Control, 10> ClosingSplashTable() {
     }
     return table;
 }
-constexpr std::array<Control, 10> kClosingSplash = ClosingSplashTable();
+constexpr auto kClosingSplash = ClosingSplashTable();
 
-WindowSpec SpecFor(SplashWindow::Variant variant) {
-    const bool opening = variant == SplashWindow::Variant::Opening;
-    WindowSpec layout{opening ? windows::kOpeningSplash : windows::kClosingSplash,
-                      "",
-                      kSplashWidth,
-                      kSplashHeight,
-                      Border::DialogFrame,
-                      false};
-    if (opening) {
-        layout.clientTopLeft = TwipPoint{2205, 1800};
-    }
+constexpr WindowSpec SplashLayout(std::string_view name) {
+    return {name, "", kSplashWidth, kSplashHeight, Border::DialogFrame, false};
+}
+
+constexpr WindowSpec OpeningSplashLayout() {
+    WindowSpec layout = SplashLayout(windows::kOpeningSplash);
+    layout.clientTopLeft = TwipPoint{2205, 1800};
     return layout;
 }
 
 } // namespace
 
+const WindowEntry kOpeningSplashWindow{OpeningSplashLayout(), WindowKind::Splash, kOpeningSplash};
+const WindowEntry kClosingSplashWindow{SplashLayout(windows::kClosingSplash), WindowKind::Splash,
+                                       kClosingSplash};
+
 SplashWindow::SplashWindow(Variant variant)
-    : ProgramWindow(SpecFor(variant)), variant_(variant),
-      controls_(BuildControls(Client(), variant == Variant::Opening ? std::span(kOpeningSplash)
-                                                                    : std::span(kClosingSplash))) {
+    : SplashWindow(variant,
+                   variant == Variant::Opening ? kOpeningSplashWindow : kClosingSplashWindow) {
+}
+
+SplashWindow::SplashWindow(Variant variant, const WindowEntry& entry)
+    : ProgramWindow(entry.layout), variant_(variant),
+      controls_(BuildControls(Client(), entry.controls)) {
     controls_.Get<QLabel>("imgLogo")->setPixmap(SplashLogo());
     // Qt's default coarse timer may tick up to 5 % early; the splash lasts the full six seconds.
     timer1_.setTimerType(Qt::PreciseTimer);

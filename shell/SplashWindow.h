@@ -5,6 +5,7 @@
 
 #include "shell/ControlTable.h"
 #include "shell/ProgramWindow.h"
+#include "shell/WindowRegistry.h"
 
 #include <QTimer>
 
@@ -13,6 +14,9 @@ namespace grimhollow {
 // The client area both splash windows share, in twips.
 inline constexpr int kSplashWidth = 7380;
 inline constexpr int kSplashHeight = 4245;
+
+extern const WindowEntry kOpeningSplashWindow;
+extern const WindowEntry kClosingSplashWindow;
 
 class SplashWindow : public ProgramWindow {
 public:
@@ -25,6 +29,8 @@ public:
     void Timer1Tick();
 
 private:
+    SplashWindow(Variant variant, const WindowEntry& entry);
+
     Variant variant_;
     Controls controls_;
     QTimer timer1_;

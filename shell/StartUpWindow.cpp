@@ -18,21 +18,24 @@ constexpr char kWelcomeText[] =
     "without the author's written permission. Click \"Start\" to continue or \"Exit\" to quit.";
 
 // clang-format off
-constexpr std::array<Control, 5> kControls{{
+constexpr auto kControls = std::to_array<Control>({
     // name      kind              caption                 left  top   width height tab look            font                       align
     {"Command2", Kind::PushButton, "Exit",                  360, 6840,  735,  255, 3, Look::Button,   fonts::kDialog},
     {"Command1", Kind::PushButton, "Start",                 360, 6480,  735,  255, 2, Look::Button,   fonts::kDialog},
     {"Label3",   Kind::Label,      "WELCOME",              2640, 2280, 1455,  375, 4, Look::Subtitle, fonts::kSubtitleCentred,   Align::Centre},
     {"Label2",   Kind::Label,      kProgramTitle,          1680, 1680, 3615,  495, 1, Look::Title,    fonts::kTitle,             Align::Centre},
     {"Label1",   Kind::Label,      kWelcomeText,           1440, 2760, 4335, 4455, 0, Look::Prompt,   fonts::kWelcomeText},
-}};
+});
 // clang-format on
-
-constexpr WindowSpec kWindow = TitledWindowSpec(windows::kWelcome, 6030, 7320);
 
 } // namespace
 
-StartUpWindow::StartUpWindow() : ProgramWindow(kWindow), controls_(BuildControls(this, kControls)) {
+const WindowEntry kWelcomeWindow{TitledWindowSpec(windows::kWelcome, 6030, 7320), WindowKind::Guide,
+                                 kControls};
+
+StartUpWindow::StartUpWindow()
+    : ProgramWindow(kWelcomeWindow.layout),
+      controls_(BuildControls(this, kWelcomeWindow.controls)) {
     connect(controls_.Get<QPushButton>("Command1"), &QPushButton::clicked, this,
             &StartUpWindow::Command1Click);
     connect(controls_.Get<QPushButton>("Command2"), &QPushButton::clicked, this,

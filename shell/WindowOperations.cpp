@@ -1,7 +1,10 @@
 #include "shell/WindowOperations.h"
 
+#include "shell/ControlTable.h"
+#include "shell/WindowRegistry.h"
+
 #include <QApplication>
-#include <algorithm>
+#include <QPushButton>
 
 namespace grimhollow {
 
@@ -14,76 +17,6 @@ std::function<void()>& BeepSound() {
 
 } // namespace
 
-WindowRegistry& WindowRegistry::Instance() {
-    static WindowRegistry registry;
-    return registry;
-}
-
-void WindowRegistry::Register(std::string_view name, WindowFactory factory) {
-    factories_.insert_or_assign(std::string(name), std::move(factory));
-}
-
-QWidget* WindowRegistry::Open(std::string_view name) {
-    QWidget* window = Find(name);
-    if (!window) {
-        const auto factory = factories_.find(name);
-        if (factory == factories_.end()) {
-            return nullptr;
-        }
-        window = factory->second();
-        open_.emplace(std::string(name), window);
-        window->show();
-    }
-    window->raise();
-    window->activateWindow();
-    return window;
-}
-
-void WindowRegistry::Close(QWidget* window) {
-    if (window) {
-        window->close();
-    }
-}
-
-void WindowRegistry::WindowClosed(QWidget* window) {
-    const auto entry = std::find_if(open_.begin(), open_.end(),
-                                    [window](const auto& item) { return item.second == window; });
-    if (entry == open_.end()) {
-        return;
-    }
-    open_.erase(entry);
-    window->hide();
-    // The window may be closing from inside one of its own handlers.
-    window->deleteLater();
-    if (open_.empty() && !ending_) {
-        EndProgram();
-    }
-}
-
-void WindowRegistry::EndProgram() {
-    ending_ = true;
-    for (auto& [name, window] : open_) {
-        window->hide();
-        window->deleteLater();
-    }
-    open_.clear();
-    ending_ = false;
-    if (endProgram_) {
-        endProgram_();
-    } else {
-        QCoreApplication::exit(0);
-    }
-}
-
-QWidget* WindowRegistry::Find(std::string_view name) const {
-    const auto found = open_.find(name);
-    return found == open_.end() ? nullptr : found->second;
-}
-
-void WindowRegistry::SetProgramEndHandler(std::function<void()> handler) {
-    endProgram_ = std::move(handler);
-}
-
 QWidget* OpenWindow(std::string_view name) {
     return WindowRegistry::Instance().Open(name);
 }
@@ -94,6 +27,16 @@ void CloseWindow(QWidget* window) {
 
 void EndProgram() {
     WindowRegistry::Instance().EndProgram();
+}
+
+void ConnectOpeningButtons(std::string_view window, const Controls& controls, QObject* context) {
+    for (const WindowEntry* entry : WindowRegistry::Instance().Windows()) {
+        if (entry->openedBy && entry->openedBy->window->Name() == window) {
+            QObject::connect(controls.Get<QPushButton>(entry->openedBy->button),
+                             &QPushButton::clicked, context,
+                             [name = entry->Name()] { OpenWindow(name); });
+        }
+    }
 }
 
 void Beep() {

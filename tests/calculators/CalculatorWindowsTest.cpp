@@ -2,7 +2,6 @@
 // the opening state and tab walk, the keyboard, Close, and what assistive technology reads.
 // Each test row is a calculator of kCalculators, with what that test asks of it beside it.
 
-#include "calculators/CalculatorWindow.h"
 #include "tests/support/CalculatorTesting.h"
 
 #include <QApplication>
@@ -63,7 +62,7 @@ void TypeAll(QWidget* window, const QStringList& boxes, const QStringList& texts
 
 // Types the texts and clicks the option, as a player enters an example.
 void Enter(QWidget* window, const CalculatorCase& calculator, const Example& example) {
-    TypeAll(window, calculator.boxes, example.typed);
+    TypeAll(window, Boxes(calculator), example.typed);
     if (!example.choose.isEmpty()) {
         Click(window, example.choose);
     }
@@ -147,12 +146,14 @@ private slots:
     // A calculator the program registers but no test row names would go untested.
     void everyRegisteredCalculatorHasATestRow() {
         QStringList registered;
-        for (const Calculator* calculator : calculators::kAll) {
-            registered << QString::fromLatin1(calculator->window.name);
+        for (const WindowEntry* entry : WindowRegistry::Instance().Windows()) {
+            if (entry->kind == WindowKind::Calculator) {
+                registered << ToQString(entry->Name());
+            }
         }
         QStringList tested;
         for (const CalculatorCase* calculator : kCalculators) {
-            tested << QString::fromLatin1(calculator->window);
+            tested << ToQString(calculator->window);
         }
         registered.sort();
         tested.sort();
@@ -166,14 +167,15 @@ private slots:
         QTest::addColumn<QString>("choose");
         QTest::addColumn<QString>("shown");
         for (const CalculatorCase* calculator : kCalculators) {
-            const Example& example = calculator->example;
-            AddRow(*calculator, "example") << example.typed << example.choose << example.shown;
+            for (const auto& [tag, example] :
+                 {std::pair{"example", &calculator->example},
+                  std::pair{"another example", &calculator->another}}) {
+                AddRow(*calculator, tag) << example->typed << example->choose << example->shown;
+            }
         }
         const QString none;
 
         const CalculatorCase& monster = kMonsterBaseExperience;
-        AddRow(monster, "seven players")
-            << QStringList{"100", "7"} << none << "Monster's Base Experience is: 500";
         AddRow(monster, "grouped digits") << QStringList{"17,270,791", "1"} << none
                                           << "Monster's Base Experience is: 1.727079E+07";
         AddRow(monster, "empty count") << QStringList{"100", ""} << none << kError;
@@ -181,17 +183,11 @@ private slots:
         AddRow(monster, "overflow") << QStringList{"1E+38", "8"} << none << kError;
 
         const CalculatorCase& added = kExperienceAdded;
-        AddRow(added, "one player")
-            << QStringList{"1"} << none
-            << "Monsters will have 1 times their hits and you will get 1 times more experience.";
         AddRow(added, "letters") << QStringList{"abc"} << none << kError;
         AddRow(added, "empty") << QStringList{""} << none << kError;
         AddRow(added, "past 16 bits") << QStringList{"40000"} << none << kError;
 
         const CalculatorCase& loss = kExperienceLoss;
-        AddRow(loss, "examples, Nightmare")
-            << QStringList{"17,270,791", "19,235,252"} << "optNightmare"
-            << "Your Loss is Equal to: 98223";
         AddRow(loss, "examples, Hell") << QStringList{"17,270,791", "19,235,252"} << "optHell"
                                        << "Your Loss is Equal to: 196446";
         AddRow(loss, "no difficulty")
@@ -201,30 +197,22 @@ private slots:
         AddRow(loss, "empty start") << QStringList{"", "100"} << "optNightmare" << kError;
 
         const CalculatorCase& attack = kAttackRating;
-        AddRow(attack, "negative") << QStringList{"0", "0"} << none << "Attack rating is: -28";
         AddRow(attack, "empty dexterity") << QStringList{"", "0"} << none << kError;
         AddRow(attack, "empty bonus") << QStringList{"20", ""} << none << kError;
         AddRow(attack, "overflow") << QStringList{"8192", "0"} << none << kError;
 
         const CalculatorCase& mana = kManaRegeneration;
-        AddRow(mana, "no bonus") << QStringList{"200", "0"} << none
-                                 << "Mana Regeneration/second is: 1.612903";
         AddRow(mana, "empty mana") << QStringList{"", "0"} << none << kError;
         AddRow(mana, "empty bonus") << QStringList{"200", ""} << none << kError;
         AddRow(mana, "out of range") << QStringList{"40000", "0"} << none << kError;
 
-        // The middle box is read as an Integer, the bottom one as a Single.
         const CalculatorCase& melee = kMeleeDamage;
-        AddRow(melee, "fractions") << QStringList{"100", "2.5", "2.5"} << none
-                                   << kMeleePrefix + "100 with this weapon will deal is  4 - 5";
         AddRow(melee, "strength empty") << QStringList{"", "2", "10"} << none << kError;
         AddRow(melee, "minimum empty") << QStringList{"100", "", "10"} << none << kError;
         AddRow(melee, "maximum empty") << QStringList{"100", "2", ""} << none << kError;
         AddRow(melee, "past 16 bits") << QStringList{"1000", "3", "2979"} << none << kError;
 
         const CalculatorCase& throwing = kThrowingDamage;
-        AddRow(throwing, "fractions")
-            << QStringList{"100", "2.5", "2.5"} << none << kThrowingPrefix + "4 - 5";
         AddRow(throwing, "dexterity empty") << QStringList{"", "2", "10"} << none << kError;
         AddRow(throwing, "minimum empty") << QStringList{"100", "", "10"} << none << kError;
         AddRow(throwing, "maximum empty") << QStringList{"100", "2", ""} << none << kError;
@@ -241,8 +229,8 @@ private slots:
         QCOMPARE(Calculate(window, calculator), shown);
         QCOMPARE(Calculate(window, calculator), shown);
         // The handler writes neither the boxes nor the options.
-        QCOMPARE(BoxTexts(window, calculator.boxes), typed);
-        QCOMPARE(Chosen(window, calculator.options),
+        QCOMPARE(BoxTexts(window, Boxes(calculator)), typed);
+        QCOMPARE(Chosen(window, Options(calculator)),
                  choose.isEmpty() ? QStringList() : QStringList{choose});
         QCOMPARE(record.beeps, 0);
     }
@@ -277,21 +265,21 @@ private slots:
         QFETCH(QString, emptyBox);
         QFETCH(QString, answer);
         WindowRecordGuard record;
-        RequireOneTextPerBox(calculator.boxes, texts);
-        RequireOneTextPerBox(calculator.boxes, calculator.initialTexts);
+        RequireOneTextPerBox(Boxes(calculator), texts);
+        RequireOneTextPerBox(Boxes(calculator), calculator.initialTexts);
         QWidget* window = Open(calculator);
-        const qsizetype empty = calculator.boxes.indexOf(emptyBox);
+        const qsizetype empty = Boxes(calculator).indexOf(emptyBox);
         QVERIFY(empty >= 0);
-        for (qsizetype i = 0; i < calculator.boxes.size(); ++i) {
+        for (qsizetype i = 0; i < Boxes(calculator).size(); ++i) {
             const QString text = i == empty ? QString() : texts[i];
             if (text != calculator.initialTexts[i]) {
-                Type(window, calculator.boxes[i], text);
+                Type(window, Boxes(calculator)[i], text);
             }
         }
         QCOMPARE(Calculate(window, calculator), kError);
         Type(window, emptyBox, texts[empty]);
         QCOMPARE(Calculate(window, calculator), answer);
-        QCOMPARE(BoxTexts(window, calculator.boxes), texts);
+        QCOMPARE(BoxTexts(window, Boxes(calculator)), texts);
         QCOMPARE(record.beeps, 0);
     }
 
@@ -318,12 +306,12 @@ private slots:
         QFETCH(QStringList, walk);
         WindowRecordGuard record;
         QWidget* window = Open(calculator);
-        QCOMPARE(BoxTexts(window, calculator.boxes), calculator.initialTexts);
+        QCOMPARE(BoxTexts(window, Boxes(calculator)), calculator.initialTexts);
         QCOMPARE(ResultText(window), QString());
-        QCOMPARE(Chosen(window, calculator.options), QStringList());
+        QCOMPARE(Chosen(window, Options(calculator)), QStringList());
         QCOMPARE(TabWalk(window, static_cast<int>(walk.size())), walk);
         // Walking through the options by Tab chooses none.
-        QCOMPARE(Chosen(window, calculator.options), QStringList());
+        QCOMPARE(Chosen(window, Options(calculator)), QStringList());
     }
 
     void enterOrEscapeInABoxPressesNothing_data() { AddEveryCalculator(); }
@@ -335,14 +323,14 @@ private slots:
         WindowRecordGuard record;
         QWidget* window = Open(calculator);
         Enter(window, calculator, calculator.example);
-        PressEnterAndEscapeInEveryBox(window, calculator.boxes);
+        PressEnterAndEscapeInEveryBox(window, Boxes(calculator));
         QCOMPARE(ResultText(window), QString());
         QCOMPARE(FindOpenWindow(calculator.window), window);
 
-        QTest::keyClick(Child<QPushButton>(window, calculator.calculate), Qt::Key_Return);
+        QTest::keyClick(Child<QPushButton>(window, CalculateButton(calculator)), Qt::Key_Return);
         QCOMPARE(ResultText(window), calculator.example.shown);
-        TypeAll(window, calculator.boxes, calculator.initialTexts);
-        PressEnterAndEscapeInEveryBox(window, calculator.boxes);
+        TypeAll(window, Boxes(calculator), calculator.initialTexts);
+        PressEnterAndEscapeInEveryBox(window, Boxes(calculator));
         QCOMPARE(ResultText(window), calculator.example.shown);
         QVERIFY(Calculate(window, calculator) != calculator.example.shown);
     }
@@ -354,13 +342,13 @@ private slots:
     void closeClosesThisWindowAlone() {
         const CalculatorCase& calculator = FetchCalculator();
         WindowRecordGuard record;
-        const CalculatorCase* opener = Opener(calculator);
-        const std::string_view other = opener ? opener->window : windows::kMainMenu;
+        const WindowEntry* opener = Opener(calculator);
+        const std::string_view other = opener ? opener->Name() : windows::kMainMenu;
         QWidget* otherWindow = OpenWindow(other);
         QWidget* window = Open(calculator);
         Enter(window, calculator, calculator.example);
         Calculate(window, calculator);
-        Click(window, calculator.close);
+        Click(window, CloseButton(calculator));
         WindowRecordGuard::Settle();
         QVERIFY(!FindOpenWindow(calculator.window));
         QCOMPARE(FindOpenWindow(other), otherWindow);
@@ -368,9 +356,9 @@ private slots:
         QCOMPARE(WindowRegistry::Instance().OpenCount(), std::size_t{1});
         // Opened again, it starts from its initial texts.
         QWidget* again = Open(calculator);
-        QCOMPARE(BoxTexts(again, calculator.boxes), calculator.initialTexts);
+        QCOMPARE(BoxTexts(again, Boxes(calculator)), calculator.initialTexts);
         QCOMPARE(ResultText(again), QString());
-        QCOMPARE(Chosen(again, calculator.options), QStringList());
+        QCOMPARE(Chosen(again, Options(calculator)), QStringList());
         QCOMPARE(record.beeps, 0);
     }
 
@@ -420,16 +408,16 @@ private slots:
         WindowRecordGuard record;
         QWidget* window = Open(calculator);
         QStringList names;
-        for (const QString& box : calculator.boxes) {
+        for (const QString& box : Boxes(calculator)) {
             QWidget* edit = Child<QLineEdit>(window, box);
             names << AccessibleName(edit);
             QCOMPARE(Accessible(edit)->role(), QAccessible::EditableText);
         }
         QCOMPARE(names, prompts);
         names.clear();
-        QStringList buttons{calculator.calculate, calculator.close};
-        if (!calculator.opens.button.isEmpty()) {
-            buttons << calculator.opens.button;
+        QStringList buttons{CalculateButton(calculator), CloseButton(calculator)};
+        for (const OpenedFromHere& opened : OpeningButtons(calculator)) {
+            buttons << opened.button;
         }
         for (const QString& button : buttons) {
             names << AccessibleName(Child<QPushButton>(window, button));
@@ -452,17 +440,17 @@ private slots:
         const CalculatorCase& calculator = FetchCalculator();
         const Example& example = calculator.example;
         WindowRecordGuard record;
-        RequireOneTextPerBox(calculator.boxes, example.typed);
+        RequireOneTextPerBox(Boxes(calculator), example.typed);
         QWidget* window = Open(calculator);
         QVERIFY(example.typed != calculator.initialTexts);
-        for (qsizetype i = 0; i < calculator.boxes.size(); ++i) {
-            Child<QLineEdit>(window, calculator.boxes[i])->setText(example.typed[i]);
+        for (qsizetype i = 0; i < Boxes(calculator).size(); ++i) {
+            Child<QLineEdit>(window, Boxes(calculator)[i])->setText(example.typed[i]);
         }
         if (!example.choose.isEmpty()) {
             Child<QRadioButton>(window, example.choose)->setChecked(true);
         }
         QAccessibleInterface* calculate =
-            Accessible(Child<QPushButton>(window, calculator.calculate));
+            Accessible(Child<QPushButton>(window, CalculateButton(calculator)));
         // The press animates the click, so the answer comes later.
         calculate->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(ResultText(window), example.shown);
@@ -476,10 +464,10 @@ private slots:
         const CalculatorCase& calculator = FetchCalculator();
         const Example& example = calculator.example;
         WindowRecordGuard record;
-        RequireOneTextPerBox(calculator.boxes, example.typed);
+        RequireOneTextPerBox(Boxes(calculator), example.typed);
         QWidget* window = Open(calculator);
-        for (qsizetype i = 0; i < calculator.boxes.size(); ++i) {
-            QAccessibleInterface* box = Accessible(Child<QLineEdit>(window, calculator.boxes[i]));
+        for (qsizetype i = 0; i < Boxes(calculator).size(); ++i) {
+            QAccessibleInterface* box = Accessible(Child<QLineEdit>(window, Boxes(calculator)[i]));
             QAccessibleTextInterface* text = box->textInterface();
             box->editableTextInterface()->replaceText(0, text->characterCount(), example.typed[i]);
             QCOMPARE(text->text(0, text->characterCount()), example.typed[i]);

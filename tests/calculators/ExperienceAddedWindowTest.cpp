@@ -12,7 +12,7 @@ using namespace grimhollow::testing;
 namespace {
 
 QString CalculateWith(QWidget* window, const QString& count) {
-    Type(window, kExperienceAdded.boxes.first(), count);
+    Type(window, Boxes(kExperienceAdded).first(), count);
     return Calculate(window, kExperienceAdded);
 }
 
@@ -50,7 +50,7 @@ private slots:
         QCOMPARE(CalculateWith(window, first), firstShown);
         QCOMPARE(CalculateWith(window, second), secondShown);
         // The handler never writes the box.
-        QCOMPARE(BoxText(window, kExperienceAdded.boxes.first()), second);
+        QCOMPARE(BoxText(window, Boxes(kExperienceAdded).first()), second);
         QCOMPARE(record.beeps, 0);
     }
 };

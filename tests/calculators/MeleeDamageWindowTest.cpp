@@ -17,8 +17,17 @@ QWidget* OpenMelee() {
     return Open(kMeleeDamage);
 }
 
+// The melee window's one button that opens another window, the throwing damage window.
+OpenedFromHere ThrowingWeapons() {
+    const std::vector<OpenedFromHere> opened = OpeningButtons(kMeleeDamage);
+    if (opened.size() != 1) {
+        qFatal("the melee window opens %zu windows", opened.size());
+    }
+    return opened.front();
+}
+
 QWidget* Throwing() {
-    return FindOpenWindow(kMeleeDamage.opens.window);
+    return FindOpenWindow(ThrowingWeapons().window);
 }
 
 } // namespace
@@ -36,14 +45,14 @@ private slots:
         Type(melee, "txtY", "2");
         Type(melee, "txtZ", "10");
         const QString answer = Calculate(melee, kMeleeDamage);
-        Click(melee, kMeleeDamage.opens.button);
+        Click(melee, ThrowingWeapons().button);
         QWidget* throwing = Throwing();
         QVERIFY(throwing);
         QVERIFY(throwing->isVisible());
         QVERIFY(throwing != melee);
         Type(throwing, "txtX", "7");
         // A second click shows that same window with what it holds.
-        Click(melee, kMeleeDamage.opens.button);
+        Click(melee, ThrowingWeapons().button);
         QCOMPARE(Throwing(), throwing);
         QCOMPARE(BoxText(throwing, "txtX"), QStringLiteral("7"));
         QCOMPARE(WindowRegistry::Instance().OpenCount(), std::size_t{2});
@@ -57,10 +66,10 @@ private slots:
     void theThrowingWindowOutlivesItsOpener() {
         WindowRecordGuard record;
         QWidget* melee = OpenMelee();
-        Click(melee, kMeleeDamage.opens.button);
+        Click(melee, ThrowingWeapons().button);
         QWidget* throwing = Throwing();
         Type(throwing, "txtX", "7");
-        Click(melee, kMeleeDamage.close);
+        Click(melee, CloseButton(kMeleeDamage));
         WindowRecordGuard::Settle();
         QVERIFY(!FindOpenWindow(kMeleeDamage.window));
         QCOMPARE(Throwing(), throwing);
@@ -72,7 +81,7 @@ private slots:
     // The button is narrower than its caption: the caption wraps at the blank, none of it clipped.
     void theThrowingWeaponsCaptionShowsWhole() {
         WindowRecordGuard record;
-        auto* button = Child<QPushButton>(OpenMelee(), kMeleeDamage.opens.button);
+        auto* button = Child<QPushButton>(OpenMelee(), ThrowingWeapons().button);
         const QStringList lines = button->text().split(u'\n');
         QCOMPARE(lines.join(u' '), QStringLiteral("Throwing Weapons"));
         const QFontMetrics metrics(button->font());

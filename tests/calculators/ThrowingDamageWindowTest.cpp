@@ -27,9 +27,9 @@ private slots:
         WindowRecordGuard record;
         QWidget* melee = Open(kMeleeDamage);
         Type(melee, "txtX", "100");
-        QWidget* window = OpenFrom(melee, kMeleeDamage.opens.button, kThrowingDamage.window);
+        QWidget* window = Open(kThrowingDamage);
         Type(window, "txtX", "7");
-        Click(window, kThrowingDamage.close);
+        Click(window, CloseButton(kThrowingDamage));
         WindowRecordGuard::Settle();
         QCOMPARE(BoxText(melee, "txtX"), QStringLiteral("100"));
     }

@@ -1,7 +1,5 @@
 #include "cube/CubeFormulas.h"
 
-#include "tests/reference/ReferenceAnswers.h"
-
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -15,12 +13,12 @@
 
 namespace grimhollow {
 
-// Lets a failing comparison of two sets name their buttons.
+// Lets a failing comparison of two sets name their ingredients, by the values of their enumerators.
 void PrintTo(const IngredientSet& set, std::ostream* out) {
     *out << "{";
-    for (const IngredientInfo& info : kIngredientCatalogue) {
-        if (set.Contains(info.ingredient)) {
-            *out << " " << info.buttonName;
+    for (Ingredient ingredient : AllIngredients()) {
+        if (set.Contains(ingredient)) {
+            *out << " " << static_cast<int>(ingredient);
         }
     }
     *out << " }";
@@ -30,10 +28,10 @@ void PrintTo(const IngredientSet& set, std::ostream* out) {
 
 namespace {
 
+using grimhollow::AllIngredients;
 using grimhollow::CubeSelection;
-using grimhollow::IngredientGroup;
 using grimhollow::IngredientSet;
-using grimhollow::kIngredientCatalogue;
+using grimhollow::IsFirstIngredient;
 using grimhollow::kIngredientCount;
 using grimhollow::LookupCubeResult;
 using I = grimhollow::Ingredient;
@@ -64,57 +62,30 @@ std::string Shown(Answer answer) {
     return shown;
 }
 
-TEST(CubeCatalogue, ListsTheWindowsButtonsGroupByGroupWithTheirCaptions) {
-    struct Expected {
-        I ingredient;
-        std::string_view buttonName;
-        std::string_view caption;
-        IngredientGroup group;
-    };
-    constexpr IngredientGroup kFirst = IngredientGroup::First;
-    constexpr IngredientGroup kSecond = IngredientGroup::Second;
-    const std::array<Expected, kIngredientCount> expected{{
-        {I::Opt3Rings, "opt3Rings", "3 Rings", kFirst},
-        {I::Opt3Amulets, "opt3Amulets", "3 Amulets", kFirst},
-        {I::Opt3Health, "opt3Health", "3 Health Potions", kFirst},
-        {I::Opt3Gems, "opt3Gems", "3 Gems (Same Type)", kFirst},
-        {I::Opt6Gems, "opt6Gems", "6 Gems (Any Type)", kFirst},
-        {I::Opt2Bolts, "opt2Bolts", "2 Quivers of Bolts", kFirst},
-        {I::Opt2Arrows, "opt2Arrows", "2 Quivers of Arrows", kFirst},
-        {I::Opt1Spear, "opt1Spear", "1 Spear", kFirst},
-        {I::Opt1Axe, "opt1Axe", "1 Axe", kFirst},
-        {I::Opt3Perfect, "opt3Perfect", "3 Perfect Gems (Any Type)", kFirst},
-        {I::OptStaring, "optStaring", "Starling Gas Potions", kFirst},
-        {I::OptWirt, "optWirt", "Wirt's Leg", kFirst},
-        {I::Opt3Mana, "opt3Mana", "3 Mana Potions", kSecond},
-        {I::Opt1Sword, "opt1Sword", "1 Sword", kSecond},
-        {I::Opt1Arrow, "opt1Arrow", "1 Quiver of Arrows", kSecond},
-        {I::Opt2Daggers, "opt2Daggers", "2 Daggers", kSecond},
-        {I::Opt1Magic, "opt1Magic", "1 Magic Item", kSecond},
-        {I::OptAnyHealing, "optAnyHealing", "Any Type of Healing Potion", kSecond},
-        {I::OptTome, "optTome", "Tome of Town Portal", kSecond},
-        {I::Opt1Gem, "opt1Gem", "1 Gem (Any Type)", IngredientGroup::Third},
-    }};
-    for (std::size_t index = 0; index < kIngredientCount; ++index) {
-        SCOPED_TRACE(expected[index].buttonName);
-        const grimhollow::IngredientInfo& actual = kIngredientCatalogue[index];
-        EXPECT_EQ(actual.ingredient, expected[index].ingredient);
-        EXPECT_EQ(actual.buttonName, expected[index].buttonName);
-        EXPECT_EQ(actual.caption, expected[index].caption);
-        EXPECT_EQ(actual.group, expected[index].group);
-        EXPECT_EQ(&grimhollow::CatalogueEntry(expected[index].ingredient), &actual);
+// What formulae are built on, as the formulae's description lists them; the rest are partners.
+const std::set<I> kFirstIngredients{
+    I::ThreeRings, I::ThreeAmulets,      I::ThreeHealthPotions, I::ThreeGemsOfOneType,
+    I::SixGems,    I::TwoQuiversOfBolts, I::TwoQuiversOfArrows, I::Spear,
+    I::Axe,        I::ThreePerfectGems,  I::GasPotions,         I::WirtsLeg,
+};
+
+TEST(CubeIngredients, TwelveFirstIngredientsAndEightPartners) {
+    EXPECT_EQ(kIngredientCount, 20U);
+    for (I ingredient : AllIngredients()) {
+        SCOPED_TRACE(static_cast<int>(ingredient));
+        EXPECT_EQ(IsFirstIngredient(ingredient), kFirstIngredients.contains(ingredient));
     }
 }
 
 TEST(CubeSelection, DeselectingClearsOnlyThatFlag) {
     CubeSelection selection;
-    for (const grimhollow::IngredientInfo& info : kIngredientCatalogue) {
-        selection.Select(info.ingredient);
+    for (I ingredient : AllIngredients()) {
+        selection.Select(ingredient);
     }
-    selection.Select(I::Opt1Sword, false);
-    for (const grimhollow::IngredientInfo& info : kIngredientCatalogue) {
-        EXPECT_EQ(selection.IsSelected(info.ingredient), info.ingredient != I::Opt1Sword)
-            << info.buttonName;
+    selection.Select(I::Sword, false);
+    for (I ingredient : AllIngredients()) {
+        EXPECT_EQ(selection.IsSelected(ingredient), ingredient != I::Sword)
+            << static_cast<int>(ingredient);
     }
 }
 
@@ -135,60 +106,60 @@ struct LookupCase {
 TEST(CubeLookup, AnswersTheListedSelections) {
     const LookupCase cases[] = {
         {"empty selection", {}, std::nullopt},
-        {"only partners", {I::Opt3Mana, I::Opt1Gem}, std::nullopt},
+        {"only partners", {I::ThreeManaPotions, I::Gem}, std::nullopt},
         {"every partner, no first ingredient",
-         {I::Opt3Mana, I::Opt1Sword, I::Opt1Arrow, I::Opt2Daggers, I::Opt1Magic, I::OptAnyHealing,
-          I::OptTome, I::Opt1Gem},
+         {I::ThreeManaPotions, I::Sword, I::QuiverOfArrows, I::TwoDaggers, I::MagicItem,
+          I::HealingPotion, I::TownPortalTome, I::Gem},
          std::nullopt},
 
-        {"rings alone", {I::Opt3Rings}, kAmulet},
-        {"amulets alone", {I::Opt3Amulets}, kRing},
-        {"same-type gems alone", {I::Opt3Gems}, kHigherGem},
-        {"bolts alone", {I::Opt2Bolts}, kQuiverOfArrows},
-        {"arrows alone", {I::Opt2Arrows}, kQuiverOfBolts},
+        {"rings alone", {I::ThreeRings}, kAmulet},
+        {"amulets alone", {I::ThreeAmulets}, kRing},
+        {"same-type gems alone", {I::ThreeGemsOfOneType}, kHigherGem},
+        {"bolts alone", {I::TwoQuiversOfBolts}, kQuiverOfArrows},
+        {"arrows alone", {I::TwoQuiversOfArrows}, kQuiverOfBolts},
 
-        {"health and mana", {I::Opt3Health, I::Opt3Mana}, kRejuvenation},
-        {"health, mana and gem", {I::Opt3Health, I::Opt3Mana, I::Opt1Gem}, kFullRejuvenation},
-        {"any gems and sword", {I::Opt6Gems, I::Opt1Sword}, kSocketedSword},
-        {"spear and quiver", {I::Opt1Spear, I::Opt1Arrow}, kJavelins},
-        {"axe and daggers", {I::Opt1Axe, I::Opt2Daggers}, kThrowingAxe},
-        {"perfect gems and magic item", {I::Opt3Perfect, I::Opt1Magic}, kMagicItem},
-        {"gas potions and healing", {I::OptStaring, I::OptAnyHealing}, kAntidote},
-        {"leg and tome", {I::OptWirt, I::OptTome}, kCowLevel},
+        {"health and mana", {I::ThreeHealthPotions, I::ThreeManaPotions}, kRejuvenation},
+        {"health, mana and gem",
+         {I::ThreeHealthPotions, I::ThreeManaPotions, I::Gem},
+         kFullRejuvenation},
+        {"any gems and sword", {I::SixGems, I::Sword}, kSocketedSword},
+        {"spear and quiver", {I::Spear, I::QuiverOfArrows}, kJavelins},
+        {"axe and daggers", {I::Axe, I::TwoDaggers}, kThrowingAxe},
+        {"perfect gems and magic item", {I::ThreePerfectGems, I::MagicItem}, kMagicItem},
+        {"gas potions and healing", {I::GasPotions, I::HealingPotion}, kAntidote},
+        {"leg and tome", {I::WirtsLeg, I::TownPortalTome}, kCowLevel},
 
-        {"health alone", {I::Opt3Health}, kNothing},
-        {"health and gem without mana", {I::Opt3Health, I::Opt1Gem}, kNothing},
-        {"any gems alone", {I::Opt6Gems}, kNothing},
-        {"spear alone", {I::Opt1Spear}, kNothing},
-        {"axe alone", {I::Opt1Axe}, kNothing},
-        {"perfect gems alone", {I::Opt3Perfect}, kNothing},
-        {"gas potions alone", {I::OptStaring}, kNothing},
-        {"leg alone", {I::OptWirt}, kNothing},
+        {"health alone", {I::ThreeHealthPotions}, kNothing},
+        {"health and gem without mana", {I::ThreeHealthPotions, I::Gem}, kNothing},
+        {"any gems alone", {I::SixGems}, kNothing},
+        {"spear alone", {I::Spear}, kNothing},
+        {"axe alone", {I::Axe}, kNothing},
+        {"perfect gems alone", {I::ThreePerfectGems}, kNothing},
+        {"gas potions alone", {I::GasPotions}, kNothing},
+        {"leg alone", {I::WirtsLeg}, kNothing},
 
-        {"no-partner formula ignores a partner", {I::Opt3Rings, I::Opt3Mana}, kAmulet},
+        {"no-partner formula ignores a partner", {I::ThreeRings, I::ThreeManaPotions}, kAmulet},
         {"no-partner formula ignores every partner",
-         {I::Opt3Gems, I::Opt3Mana, I::Opt1Sword, I::Opt1Arrow, I::Opt2Daggers, I::Opt1Magic,
-          I::OptAnyHealing, I::OptTome, I::Opt1Gem},
+         {I::ThreeGemsOfOneType, I::ThreeManaPotions, I::Sword, I::QuiverOfArrows, I::TwoDaggers,
+          I::MagicItem, I::HealingPotion, I::TownPortalTome, I::Gem},
          kHigherGem},
-        {"axe with the wrong partner", {I::Opt1Axe, I::Opt1Sword}, kNothing},
-        {"any gems with the third group's gem", {I::Opt6Gems, I::Opt1Gem}, kNothing},
+        {"axe with the wrong partner", {I::Axe, I::Sword}, kNothing},
+        {"any gems with the third group's gem", {I::SixGems, I::Gem}, kNothing},
 
-        {"rings then an incomplete leg", {I::Opt3Rings, I::OptWirt}, kNothing},
-        {"amulets after rings", {I::Opt3Amulets, I::Opt3Rings}, kRing},
+        {"rings then an incomplete leg", {I::ThreeRings, I::WirtsLeg}, kNothing},
+        {"amulets after rings", {I::ThreeAmulets, I::ThreeRings}, kRing},
         {"same-type gems are evaluated after any gems",
-         {I::Opt3Gems, I::Opt6Gems, I::Opt1Sword},
+         {I::ThreeGemsOfOneType, I::SixGems, I::Sword},
          kHigherGem},
-        {"complete leg after rings", {I::Opt3Rings, I::OptWirt, I::OptTome}, kCowLevel},
-        {"complete axe after an incomplete spear",
-         {I::Opt1Spear, I::Opt1Axe, I::Opt2Daggers},
-         kThrowingAxe},
-        {"incomplete axe after a complete spear",
-         {I::Opt1Spear, I::Opt1Arrow, I::Opt1Axe},
-         kNothing},
+        {"complete leg after rings", {I::ThreeRings, I::WirtsLeg, I::TownPortalTome}, kCowLevel},
+        {"complete axe after an incomplete spear", {I::Spear, I::Axe, I::TwoDaggers}, kThrowingAxe},
+        {"incomplete axe after a complete spear", {I::Spear, I::QuiverOfArrows, I::Axe}, kNothing},
         {"no-partner bolts after a complete full rejuvenation",
-         {I::Opt3Health, I::Opt3Mana, I::Opt1Gem, I::Opt2Bolts},
+         {I::ThreeHealthPotions, I::ThreeManaPotions, I::Gem, I::TwoQuiversOfBolts},
          kQuiverOfArrows},
-        {"no-partner rings before an incomplete health", {I::Opt3Rings, I::Opt3Health}, kNothing},
+        {"no-partner rings before an incomplete health",
+         {I::ThreeRings, I::ThreeHealthPotions},
+         kNothing},
     };
     for (const LookupCase& lookupCase : cases) {
         SCOPED_TRACE(lookupCase.what);
@@ -218,20 +189,21 @@ CubeSelection SelectionOf(Mask mask) {
 
 Mask MaskOf(IngredientSet set) {
     Mask mask = 0;
-    for (const grimhollow::IngredientInfo& info : kIngredientCatalogue) {
-        if (set.Contains(info.ingredient)) {
-            mask |= Bit(info.ingredient);
+    for (I ingredient : AllIngredients()) {
+        if (set.Contains(ingredient)) {
+            mask |= Bit(ingredient);
         }
     }
     return mask;
 }
 
+// The ingredients by the values of their enumerators.
 std::string Describe(Mask mask) {
     std::string names;
-    for (const grimhollow::IngredientInfo& info : kIngredientCatalogue) {
-        if (Has(mask, info.ingredient)) {
+    for (I ingredient : AllIngredients()) {
+        if (Has(mask, ingredient)) {
             names += names.empty() ? "" : " ";
-            names += info.buttonName;
+            names += std::to_string(static_cast<int>(ingredient));
         }
     }
     return "{" + names + "}";
@@ -247,39 +219,10 @@ template <typename Property> std::optional<Mask> FirstCounterexample(Property ho
     return std::nullopt;
 }
 
-// The reference is written from the formulae's description by button name, not from the table's
-// rows. Gray-code order changes one button per step, so the names selected are kept up to date
-// instead of built again for each of the 2^20 selections.
-TEST(CubeLookupOverEverySelection, AgreesWithTheFormulaeDescription) {
-    std::set<std::string, std::less<>> selectedNames;
-    for (Mask step = 0; step < kSelectionCount; ++step) {
-        const Mask mask = step ^ (step >> 1);
-        if (step > 0) {
-            const grimhollow::IngredientInfo& changed =
-                kIngredientCatalogue[static_cast<std::size_t>(std::countr_zero(step))];
-            if (Has(mask, changed.ingredient)) {
-                selectedNames.emplace(changed.buttonName);
-            } else {
-                selectedNames.erase(selectedNames.find(changed.buttonName));
-            }
-        }
-        const std::optional<std::string> expected =
-            grimhollow::reference::CubeAnswer(selectedNames);
-        const Answer answer = LookupCubeResult(SelectionOf(mask));
-        if (answer != expected) {
-            ADD_FAILURE() << Describe(mask) << " gives " << Shown(answer) << ", expected "
-                          << Shown(expected);
-            return;
-        }
-    }
-}
-
 TEST(CubeLookupOverEverySelection, GivesATextExactlyWhenAFirstIngredientIsSelected) {
     Mask firstGroup = 0;
-    for (const grimhollow::IngredientInfo& info : kIngredientCatalogue) {
-        if (info.group == IngredientGroup::First) {
-            firstGroup |= Bit(info.ingredient);
-        }
+    for (I first : kFirstIngredients) {
+        firstGroup |= Bit(first);
     }
     const std::optional<Mask> failing =
         FirstCounterexample([firstGroup](Mask mask, const CubeSelection& selection) {
@@ -300,7 +243,7 @@ TEST(CubeLookupOverEverySelection, IgnoresPartnersThatNoSelectedFirstIngredientA
     const auto kept = [&admitted](Mask mask) {
         Mask keep = 0;
         for (std::size_t bit = 0; bit < kIngredientCount; ++bit) {
-            if (kIngredientCatalogue[bit].group == IngredientGroup::First && ((mask >> bit) & 1U)) {
+            if (kFirstIngredients.contains(static_cast<I>(bit)) && ((mask >> bit) & 1U)) {
                 keep |= admitted[bit];
             }
         }
@@ -323,46 +266,52 @@ TEST(CubeAdmittedPartners, MatchTheAdmittedPartnersTable) {
         bool admitsGem;
     };
     const Expected table[] = {
-        {I::Opt3Rings, std::nullopt, false},      {I::Opt3Amulets, std::nullopt, false},
-        {I::Opt3Health, I::Opt3Mana, true},       {I::Opt3Gems, std::nullopt, false},
-        {I::Opt6Gems, I::Opt1Sword, false},       {I::Opt2Bolts, std::nullopt, false},
-        {I::Opt2Arrows, std::nullopt, false},     {I::Opt1Spear, I::Opt1Arrow, false},
-        {I::Opt1Axe, I::Opt2Daggers, false},      {I::Opt3Perfect, I::Opt1Magic, false},
-        {I::OptStaring, I::OptAnyHealing, false}, {I::OptWirt, I::OptTome, false},
+        {I::ThreeRings, std::nullopt, false},
+        {I::ThreeAmulets, std::nullopt, false},
+        {I::ThreeHealthPotions, I::ThreeManaPotions, true},
+        {I::ThreeGemsOfOneType, std::nullopt, false},
+        {I::SixGems, I::Sword, false},
+        {I::TwoQuiversOfBolts, std::nullopt, false},
+        {I::TwoQuiversOfArrows, std::nullopt, false},
+        {I::Spear, I::QuiverOfArrows, false},
+        {I::Axe, I::TwoDaggers, false},
+        {I::ThreePerfectGems, I::MagicItem, false},
+        {I::GasPotions, I::HealingPotion, false},
+        {I::WirtsLeg, I::TownPortalTome, false},
     };
-    for (const grimhollow::IngredientInfo& info : kIngredientCatalogue) {
-        SCOPED_TRACE(info.buttonName);
+    for (I ingredient : AllIngredients()) {
+        SCOPED_TRACE(static_cast<int>(ingredient));
         IngredientSet expected;
         for (const Expected& row : table) {
-            if (row.first == info.ingredient) {
+            if (row.first == ingredient) {
                 if (row.secondGroup) {
                     expected.Insert(*row.secondGroup);
                 }
                 if (row.admitsGem) {
-                    expected.Insert(I::Opt1Gem);
+                    expected.Insert(I::Gem);
                 }
             }
         }
-        EXPECT_EQ(grimhollow::AdmittedPartners(info.ingredient), expected);
+        EXPECT_EQ(grimhollow::AdmittedPartners(ingredient), expected);
     }
 }
 
 TEST(CubeAdmittedPartners, EachPartnerBelongsToExactlyOneFirstIngredient) {
-    for (const grimhollow::IngredientInfo& partner : kIngredientCatalogue) {
-        if (partner.group == IngredientGroup::First) {
+    for (I partner : AllIngredients()) {
+        if (kFirstIngredients.contains(partner)) {
             continue;
         }
-        SCOPED_TRACE(partner.buttonName);
+        SCOPED_TRACE(static_cast<int>(partner));
         int admittedBy = 0;
-        for (const grimhollow::IngredientInfo& first : kIngredientCatalogue) {
-            if (grimhollow::AdmittedPartners(first.ingredient).Contains(partner.ingredient)) {
+        for (I first : AllIngredients()) {
+            if (grimhollow::AdmittedPartners(first).Contains(partner)) {
                 ++admittedBy;
-                EXPECT_EQ(first.group, IngredientGroup::First) << first.buttonName;
+                EXPECT_TRUE(kFirstIngredients.contains(first)) << static_cast<int>(first);
             }
         }
         EXPECT_EQ(admittedBy, 1);
     }
-    EXPECT_TRUE(grimhollow::AdmittedPartners(I::Opt3Health).Contains(I::Opt1Gem));
+    EXPECT_TRUE(grimhollow::AdmittedPartners(I::ThreeHealthPotions).Contains(I::Gem));
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 // The Horadric Cube window as the player meets it: the three option groups, what a first
 // ingredient enables, the answer, the keyboard, assistive technology and the window's life.
 
-#include "cube/CubeFormulas.h"
 #include "cube/CubeWindows.h"
 #include "shell/ShellWindows.h"
 #include "shell/WindowNames.h"
+#include "shell/WindowRegistry.h"
+#include "tests/reference/ReferenceAnswers.h"
 #include "tests/support/WindowInspection.h"
 #include "tests/support/WindowTesting.h"
 
@@ -17,7 +18,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <map>
+#include <bit>
+#include <cstdint>
+#include <iterator>
+#include <set>
+#include <string>
 #include <utility>
 
 using namespace grimhollow;
@@ -31,6 +36,38 @@ using grimhollow::testing::WindowRecordGuard;
 
 namespace {
 
+constexpr std::string_view kCube = "HoradricCube";
+
+// The window's option buttons as the formulae's description names them, group by group, each
+// in the window's top-to-bottom order, with their captions and the container each stands in.
+struct OptionButtonRow {
+    const char* name;
+    const char* caption;
+    const char* container;
+};
+constexpr OptionButtonRow kOptionButtons[] = {
+    {"opt3Rings", "3 Rings", "HoradricCube"},
+    {"opt3Amulets", "3 Amulets", "HoradricCube"},
+    {"opt3Health", "3 Health Potions", "HoradricCube"},
+    {"opt3Gems", "3 Gems (Same Type)", "HoradricCube"},
+    {"opt6Gems", "6 Gems (Any Type)", "HoradricCube"},
+    {"opt2Bolts", "2 Quivers of Bolts", "HoradricCube"},
+    {"opt2Arrows", "2 Quivers of Arrows", "HoradricCube"},
+    {"opt1Spear", "1 Spear", "HoradricCube"},
+    {"opt1Axe", "1 Axe", "HoradricCube"},
+    {"opt3Perfect", "3 Perfect Gems (Any Type)", "HoradricCube"},
+    {"optStaring", "Starling Gas Potions", "HoradricCube"},
+    {"optWirt", "Wirt's Leg", "HoradricCube"},
+    {"opt3Mana", "3 Mana Potions", "Frame2"},
+    {"opt1Sword", "1 Sword", "Frame2"},
+    {"opt1Arrow", "1 Quiver of Arrows", "Frame2"},
+    {"opt2Daggers", "2 Daggers", "Frame2"},
+    {"opt1Magic", "1 Magic Item", "Frame2"},
+    {"optAnyHealing", "Any Type of Healing Potion", "Frame2"},
+    {"optTome", "Tome of Town Portal", "Frame2"},
+    {"opt1Gem", "1 Gem (Any Type)", "Frame3"},
+};
+
 // The eight buttons that a first ingredient enables or disables, in the window's order.
 const QStringList kPartners = {"opt3Mana",  "opt1Sword",     "opt1Arrow", "opt2Daggers",
                                "opt1Magic", "optAnyHealing", "optTome",   "opt1Gem"};
@@ -41,7 +78,7 @@ constexpr std::pair<const char*, Way> kWays[] = {
 
 // Active, as a window opened on the desktop is, so that keys and focus behave as there.
 QWidget* OpenCube() {
-    QWidget* window = OpenWindow(windows::kHoradricCube);
+    QWidget* window = OpenWindow(kCube);
     if (!QTest::qWaitForWindowActive(window)) {
         qWarning("the cube window did not become active");
     }
@@ -77,13 +114,29 @@ void ChooseAll(QWidget* window, const QStringList& names) {
 
 QStringList Selected(QWidget* window) {
     QStringList selected;
-    for (const IngredientInfo& info : kIngredientCatalogue) {
-        const QString name = QString::fromLatin1(info.buttonName.data(), info.buttonName.size());
-        if (Option(window, name)->isChecked()) {
-            selected << name;
+    for (const OptionButtonRow& row : kOptionButtons) {
+        if (Option(window, row.name)->isChecked()) {
+            selected << row.name;
         }
     }
     return selected;
+}
+
+// The names of the buttons chosen, as the cube's answer reads them.
+class ChosenButtons final : public AnswerInputs {
+public:
+    explicit ChosenButtons(const std::set<std::string, std::less<>>& chosen) : chosen_(chosen) {}
+    std::string Text(std::string_view box) const override {
+        qFatal("the cube read a box \"%.*s\"", static_cast<int>(box.size()), box.data());
+    }
+    bool IsChecked(std::string_view option) const override { return chosen_.contains(option); }
+
+private:
+    const std::set<std::string, std::less<>>& chosen_;
+};
+
+std::string Shown(const std::optional<std::string>& answer) {
+    return answer ? "\"" + *answer + "\"" : std::string("no text");
 }
 
 QString WhatWillIGet(QWidget* window) {
@@ -135,22 +188,47 @@ private slots:
         QCOMPARE(WhatWillIGet(window), QString());
     }
 
-    void buttonsComeFromTheCatalogueGroupedByContainer() {
+    void optionButtonsStandInTheirContainersWithTheirCaptions() {
         WindowRecordGuard record;
         QWidget* window = OpenCube();
-        QCOMPARE(window->findChildren<QRadioButton*>().size(), qsizetype(kIngredientCount));
-        const std::map<IngredientGroup, QString> container = {
-            {IngredientGroup::First, "HoradricCube"},
-            {IngredientGroup::Second, "Frame2"},
-            {IngredientGroup::Third, "Frame3"}};
-        for (const IngredientInfo& info : kIngredientCatalogue) {
-            const QString name =
-                QString::fromLatin1(info.buttonName.data(), info.buttonName.size());
-            QRadioButton* button = Option(window, name);
-            QCOMPARE(button->text(), QString::fromUtf8(info.caption.data(), info.caption.size()));
-            QCOMPARE(button->parentWidget()->objectName(), container.at(info.group));
+        QCOMPARE(window->findChildren<QRadioButton*>().size(),
+                 qsizetype(std::size(kOptionButtons)));
+        for (const OptionButtonRow& row : kOptionButtons) {
+            QRadioButton* button = Option(window, row.name);
+            QCOMPARE(button->text(), QString::fromUtf8(row.caption));
+            QCOMPARE(button->parentWidget()->objectName(), QString::fromLatin1(row.container));
             // Our faces are wider than the ones the layout was measured for: no caption is cut.
-            QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(name));
+            QVERIFY2(button->sizeHint().width() <= button->width(), row.name);
+        }
+    }
+
+    // The reference is written from the formulae's description by button name, not from the
+    // table's rows; the window's answer reads the buttons through its own names. Gray-code
+    // order changes one button per step, over all 2^20 selections.
+    void everySelectionAnswersAsTheFormulaeDescriptionSays() {
+        const WindowEntry* cube = WindowRegistry::Instance().Entry(kCube);
+        QVERIFY(cube && cube->answer);
+        std::set<std::string, std::less<>> chosen;
+        const ChosenButtons inputs(chosen);
+        constexpr std::uint32_t kSelections = std::uint32_t{1} << std::size(kOptionButtons);
+        for (std::uint32_t step = 0; step < kSelections; ++step) {
+            if (step > 0) {
+                const char* changed = kOptionButtons[std::countr_zero(step)].name;
+                if (!chosen.erase(changed)) {
+                    chosen.emplace(changed);
+                }
+            }
+            const std::optional<std::string> expected = reference::CubeAnswer(chosen);
+            const std::optional<std::string> answer = cube->answer(inputs);
+            if (answer != expected) {
+                QStringList names;
+                for (const std::string& name : chosen) {
+                    names << QString::fromStdString(name);
+                }
+                QFAIL(qPrintable(QStringLiteral("{%1} gives %2, expected %3")
+                                     .arg(names.join(u' '), QString::fromStdString(Shown(answer)),
+                                          QString::fromStdString(Shown(expected)))));
+            }
         }
     }
 
@@ -467,12 +545,12 @@ private slots:
         WindowRecordGuard record;
         QWidget* menu = OpenWindow(windows::kMainMenu);
         QTest::mouseClick(Child<QPushButton>(menu, "Command6"), Qt::LeftButton);
-        QWidget* window = FindOpenWindow(windows::kHoradricCube);
+        QWidget* window = FindOpenWindow(kCube);
         QVERIFY(window && window->isVisible());
         ChooseAll(window, {"optWirt", "optTome"});
         WhatWillIGet(window);
         QTest::mouseClick(Child<QPushButton>(menu, "Command6"), Qt::LeftButton);
-        QCOMPARE(FindOpenWindow(windows::kHoradricCube), window);
+        QCOMPARE(FindOpenWindow(kCube), window);
         QCOMPARE(Selected(window), QStringList({"optWirt", "optTome"}));
         QCOMPARE(ResultText(window), QStringLiteral("Secret Cow Level"));
         QVERIFY(!Option(window, "opt3Mana")->isEnabled());
@@ -497,7 +575,7 @@ private slots:
             window->close();
         }
         WindowRecordGuard::Settle();
-        QVERIFY(!FindOpenWindow(windows::kHoradricCube));
+        QVERIFY(!FindOpenWindow(kCube));
         QVERIFY(menu->isVisible());
         QCOMPARE(record.programEnds, 0);
         window = OpenCube();

@@ -2,6 +2,8 @@
 
 #include "tests/reference/ExactNumbers.h"
 
+#include <stdexcept>
+
 namespace grimhollow::reference {
 
 namespace {
@@ -204,6 +206,72 @@ std::optional<std::string> CubeAnswer(const std::set<std::string, std::less<>>& 
         answer = needing("optTome", "Secret Cow Level");
     }
     return answer;
+}
+
+namespace {
+
+using WindowRule = std::optional<std::string> (*)(const Entered& entered);
+
+const std::string& Box(const Entered& entered, std::string_view box) {
+    const auto found = entered.boxes.find(box);
+    if (found == entered.boxes.end()) {
+        throw std::invalid_argument("no box " + std::string(box) + " was entered");
+    }
+    return found->second;
+}
+
+bool Chosen(const Entered& entered, std::string_view option) {
+    return entered.chosen.contains(option);
+}
+
+LossDifficulty DifficultyOf(const Entered& entered) {
+    return Chosen(entered, "optNightmare") ? LossDifficulty::Nightmare
+           : Chosen(entered, "optHell")    ? LossDifficulty::Hell
+                                           : LossDifficulty::None;
+}
+
+// By the windows' names, which the program keeps.
+const std::map<std::string_view, WindowRule> kWindowRules{
+    {"MonsterBaseExperience",
+     [](const Entered& e) -> std::optional<std::string> {
+         return MonsterBaseExperienceAnswer(Box(e, "txtX"), Box(e, "txtN"));
+     }},
+    {"AttackRating",
+     [](const Entered& e) -> std::optional<std::string> {
+         return AttackRatingAnswer(Box(e, "txtX"), Box(e, "txtN"));
+     }},
+    {"Manaregeneration",
+     [](const Entered& e) -> std::optional<std::string> {
+         return ManaRegenerationAnswer(Box(e, "lblX"), Box(e, "lblZ"));
+     }},
+    {"ExperienceAdded", [](const Entered& e) { return ExperienceAddedAnswer(Box(e, "lblX")); }},
+    {"ExperienceLoss",
+     [](const Entered& e) -> std::optional<std::string> {
+         return ExperienceLossAnswer(Box(e, "lblX"), Box(e, "lblY"), DifficultyOf(e));
+     }},
+    {"TotalDamage",
+     [](const Entered& e) -> std::optional<std::string> {
+         return MeleeDamageAnswer(Box(e, "txtX"), Box(e, "txtY"), Box(e, "txtZ"));
+     }},
+    {"TotalDamage1",
+     [](const Entered& e) -> std::optional<std::string> {
+         return ThrowingDamageAnswer(Box(e, "txtX"), Box(e, "txtY"), Box(e, "txtZ"));
+     }},
+    {"HoradricCube", [](const Entered& e) { return CubeAnswer(e.chosen); }},
+};
+
+} // namespace
+
+bool AnswersWindow(std::string_view window) {
+    return kWindowRules.contains(window);
+}
+
+std::optional<std::string> WindowAnswer(std::string_view window, const Entered& entered) {
+    const auto rule = kWindowRules.find(window);
+    if (rule == kWindowRules.end()) {
+        throw std::invalid_argument("the reference has no answers for " + std::string(window));
+    }
+    return rule->second(entered);
 }
 
 } // namespace grimhollow::reference

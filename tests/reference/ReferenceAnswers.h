@@ -4,6 +4,7 @@
 // exact arithmetic, rounding exactly where the calculations' steps round. The fuzz targets, the
 // soak and the tests compare the program's answers with these; nothing here uses its code.
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -33,5 +34,19 @@ std::string ThrowingDamageAnswer(std::string_view dexterity, std::string_view mi
 // The cube's answer for the option buttons selected, by button name; none when "What Will I
 // Get?!" leaves the result as it was.
 std::optional<std::string> CubeAnswer(const std::set<std::string, std::less<>>& selectedButtons);
+
+// What the player has entered in a window at the click: the text of each box and the option
+// buttons chosen, by control name.
+struct Entered {
+    std::map<std::string, std::string, std::less<>> boxes;
+    std::set<std::string, std::less<>> chosen;
+};
+
+// Whether the reference knows the answers of the window of that name.
+bool AnswersWindow(std::string_view window);
+// The answer of the window of that name, by the rules above, for what was entered; none where
+// the window keeps its result. The reference reads each box by its own name, so a window that
+// reads the wrong box shows another answer.
+std::optional<std::string> WindowAnswer(std::string_view window, const Entered& entered);
 
 } // namespace grimhollow::reference

@@ -11,6 +11,7 @@
 #include "shell/SplashWindow.h"
 #include "shell/WindowNames.h"
 #include "shell/WindowOperations.h"
+#include "shell/WindowRegistry.h"
 #include "tests/reference/ReferenceAnswers.h"
 #include "tests/support/WindowTesting.h"
 
@@ -39,51 +40,30 @@ namespace names = grimhollow::windows;
 
 namespace {
 
-constexpr std::array<std::string_view, 12> kAllWindows{
-    names::kOpeningSplash,
-    names::kWelcome,
-    names::kMainMenu,
-    names::kClosingSplash,
-    names::kMonsterBaseExperience,
-    names::kAttackRating,
-    names::kManaRegeneration,
-    names::kExperienceAdded,
-    names::kExperienceLoss,
-    names::kMeleeDamage,
-    names::kThrowingDamage,
-    names::kHoradricCube,
-};
-
-// The windows that answer, each with the button that asks for the answer: the seven
-// calculators, then the cube.
-struct AnsweringWindow {
-    std::string_view name;
-    const char* ask;
-};
-constexpr std::array<AnsweringWindow, 8> kAnsweringWindows{{
-    {names::kMonsterBaseExperience, "cmdCalculate"},
-    {names::kAttackRating, "cmdCalculate"},
-    {names::kManaRegeneration, "cmdCalculate"},
-    {names::kExperienceAdded, "cmdGo"},
-    {names::kExperienceLoss, "cmdCalculate"},
-    {names::kMeleeDamage, "cmdCalculate"},
-    {names::kThrowingDamage, "cmdCalculate"},
-    {names::kHoradricCube, "cmdCalculate"},
-}};
-constexpr auto kCalculators = std::span(kAnsweringWindows).first<7>();
-
-// The button that asks the window for its answer; none in the windows that do not answer.
-QPushButton* AskButton(std::string_view name, QWidget* window) {
-    const auto answering =
-        std::find_if(kAnsweringWindows.begin(), kAnsweringWindows.end(),
-                     [name](const AnsweringWindow& each) { return each.name == name; });
-    return answering == kAnsweringWindows.end()
-               ? nullptr
-               : testing::Child<QPushButton>(window, answering->ask);
+// The window record's entries, which the program's own start-up filled.
+std::span<const WindowEntry* const> AllWindows() {
+    return WindowRegistry::Instance().Windows();
 }
 
-bool IsSplash(std::string_view name) {
-    return name == names::kOpeningSplash || name == names::kClosingSplash;
+const WindowEntry& EntryOf(std::string_view name) {
+    const WindowEntry* entry = WindowRegistry::Instance().Entry(name);
+    if (!entry) {
+        std::printf("FAILED: %.*s is not in the window record\n", static_cast<int>(name.size()),
+                    name.data());
+        std::exit(1);
+    }
+    return *entry;
+}
+
+// The windows that answer: the calculators, then the cube.
+std::vector<const WindowEntry*> AnsweringWindows() {
+    std::vector<const WindowEntry*> answering;
+    for (const WindowEntry* entry : AllWindows()) {
+        if (entry->answer) {
+            answering.push_back(entry);
+        }
+    }
+    return answering;
 }
 
 // What a push button does, by window and button name, as the lifecycle rules say.
@@ -94,29 +74,22 @@ struct ButtonEffect {
     bool calculates = false;
 };
 
-ButtonEffect EffectOf(std::string_view window, std::string_view button) {
-    if (window == names::kWelcome) {
+ButtonEffect EffectOf(const WindowEntry& window, std::string_view button) {
+    // The program's own road: Start goes on to the menu; Exit and EXIT leave with a beep.
+    if (window.Name() == names::kWelcome) {
         return button == "Command1" ? ButtonEffect{names::kMainMenu, true}
                                     : ButtonEffect{names::kClosingSplash, true, true};
     }
-    if (window == names::kMainMenu) {
-        static const std::map<std::string_view, std::string_view> kGo{
-            {"Command8", names::kMeleeDamage},     {"Command1", names::kMonsterBaseExperience},
-            {"Command2", names::kAttackRating},    {"Command3", names::kManaRegeneration},
-            {"Command4", names::kExperienceAdded}, {"Command5", names::kExperienceLoss},
-            {"Command6", names::kHoradricCube}};
-        if (button == "Command7") {
-            return {names::kClosingSplash, true, true};
-        }
-        return {kGo.at(button)};
+    if (window.Name() == names::kMainMenu && button == "Command7") {
+        return {names::kClosingSplash, true, true};
     }
-    if (window == names::kMeleeDamage && button == "Command1") {
-        return {names::kThrowingDamage};
+    if (const WindowEntry* opened = WindowRegistry::Instance().OpenedBy(window.Name(), button)) {
+        return {opened->Name()};
     }
-    if (button == "cmdClose" || button == "cmdStop" || button == "cmdExit") {
+    if (button == window.close) {
         return {std::nullopt, true};
     }
-    return {std::nullopt, false, false, true};
+    return {std::nullopt, false, false, button == window.calculate};
 }
 
 // Everything of a window that only the player, or its own Calculate, may change.
@@ -141,10 +114,6 @@ WindowState StateOf(QWidget* window) {
     return state;
 }
 
-std::string Box(const WindowState& state, const char* name) {
-    return state.boxes.at(QString::fromLatin1(name)).toStdString();
-}
-
 // The boxes and the selected options, for a failure message. Appended piece by piece: GCC 12
 // misreads a literal prepended to a string (-Wrestrict).
 std::string InputsOf(const WindowState& state) {
@@ -164,41 +133,16 @@ std::string InputsOf(const WindowState& state) {
 // The reference's answer for the boxes and options at the click; none means the label keeps
 // its text.
 std::optional<std::string> ExpectedAnswer(std::string_view window, const WindowState& state) {
-    if (window == names::kMonsterBaseExperience) {
-        return reference::MonsterBaseExperienceAnswer(Box(state, "txtX"), Box(state, "txtN"));
+    reference::Entered entered;
+    for (const auto& [name, text] : state.boxes) {
+        entered.boxes.emplace(name.toStdString(), text.toStdString());
     }
-    if (window == names::kAttackRating) {
-        return reference::AttackRatingAnswer(Box(state, "txtX"), Box(state, "txtN"));
-    }
-    if (window == names::kManaRegeneration) {
-        return reference::ManaRegenerationAnswer(Box(state, "lblX"), Box(state, "lblZ"));
-    }
-    if (window == names::kExperienceAdded) {
-        return reference::ExperienceAddedAnswer(Box(state, "lblX"));
-    }
-    if (window == names::kExperienceLoss) {
-        using reference::LossDifficulty;
-        const LossDifficulty difficulty =
-            state.options.at(QStringLiteral("optNightmare")) ? LossDifficulty::Nightmare
-            : state.options.at(QStringLiteral("optHell"))    ? LossDifficulty::Hell
-                                                             : LossDifficulty::None;
-        return reference::ExperienceLossAnswer(Box(state, "lblX"), Box(state, "lblY"), difficulty);
-    }
-    if (window == names::kMeleeDamage) {
-        return reference::MeleeDamageAnswer(Box(state, "txtX"), Box(state, "txtY"),
-                                            Box(state, "txtZ"));
-    }
-    if (window == names::kThrowingDamage) {
-        return reference::ThrowingDamageAnswer(Box(state, "txtX"), Box(state, "txtY"),
-                                               Box(state, "txtZ"));
-    }
-    std::set<std::string, std::less<>> selected;
     for (const auto& [name, checked] : state.options) {
         if (checked) {
-            selected.insert(name.toStdString());
+            entered.chosen.insert(name.toStdString());
         }
     }
-    return reference::CubeAnswer(selected);
+    return reference::WindowAnswer(window, entered);
 }
 
 std::string ResultKind(const std::optional<std::string>& answer) {
@@ -253,8 +197,8 @@ public:
         std::printf("  windows opened %ld, typing events that changed a box %ld\n", windowsOpened_,
                     boxesChanged_);
         std::printf("  answers checked against the reference:\n");
-        for (const AnsweringWindow& window : kAnsweringWindows) {
-            const auto counts = answers_.find(window.name);
+        for (const WindowEntry* window : AnsweringWindows()) {
+            const auto counts = answers_.find(window->Name());
             const auto count = [&counts, this](const char* kind) {
                 if (counts == answers_.end()) {
                     return 0L;
@@ -263,7 +207,7 @@ public:
                 return found == counts->second.end() ? 0L : found->second;
             };
             std::printf("    %-22s answer %6ld  error %6ld  request %6ld  kept %6ld\n",
-                        std::string(window.name).c_str(), count("answer"), count("error"),
+                        std::string(window->Name()).c_str(), count("answer"), count("error"),
                         count("request"), count("kept"));
         }
     }
@@ -271,10 +215,10 @@ public:
     // The windows that answer but showed no answer, not counting the error text.
     std::vector<std::string_view> SilentWindows() const {
         std::vector<std::string_view> silent;
-        for (const AnsweringWindow& window : kAnsweringWindows) {
-            const auto counts = answers_.find(window.name);
+        for (const WindowEntry* window : AnsweringWindows()) {
+            const auto counts = answers_.find(window->Name());
             if (counts == answers_.end() || !counts->second.contains("answer")) {
-                silent.push_back(window.name);
+                silent.push_back(window->Name());
             }
         }
         return silent;
@@ -459,159 +403,204 @@ private:
         return text;
     }
 
+    // What one event did, as far as the checks after it need to know.
+    struct Event {
+        std::string window;
+        std::string kind;
+        bool calculated = false;
+        bool mayType = false;
+        bool mayChoose = false;
+    };
+
     // One random event and the checks after it.
     bool Step() {
-        const std::vector<std::string> open(model_.begin(), model_.end());
-        // The calculators and the cube, where the player spends the time, weigh four times more.
-        std::vector<int> weights;
-        for (const std::string& each : open) {
-            const bool shell =
-                IsSplash(each) || each == names::kWelcome || each == names::kMainMenu;
-            weights.push_back(shell ? 1 : 4);
-        }
-        const std::string name = open[static_cast<std::size_t>(
-            std::discrete_distribution<int>(weights.begin(), weights.end())(random_))];
+        const std::string name = PickWindow();
         QWidget* window = Find(name);
         if (!window) {
             return Fail("the model's window " + name + " is not in the window record");
         }
         std::map<std::string, WindowState> before;
-        for (const std::string& each : open) {
+        for (const std::string& each : model_) {
             before[each] = StateOf(Find(each));
         }
-        bool calculated = false;
-        bool mayType = false;
-        bool mayChoose = false;
-        std::string kind;
+        Event event{.window = name, .kind = {}};
+        Perform(EntryOf(name), window, event);
+        ++kindCounts_[event.kind];
+        Settle();
+        if (!LifecycleHolds(event) || !StatesHold(event, before)) {
+            return false;
+        }
+        if (model_.empty()) {
+            ++sessions_;
+            OpenWindow(names::kOpeningSplash);
+            AfterOpening(names::kOpeningSplash);
+            static_cast<SplashWindow*>(Find(names::kOpeningSplash))->Timer1()->stop();
+            Settle();
+        }
+        return true;
+    }
 
-        const auto clickButton = [&](QPushButton* button) {
-            if (!button->isEnabled()) {
-                return;
-            }
-            const ButtonEffect effect = EffectOf(name, button->objectName().toStdString());
-            if (effect.beeps) {
-                ++expectedBeeps_;
-            }
-            if (effect.opens) {
-                Open(*effect.opens);
-            }
-            if (effect.closesOwnWindow) {
-                Close(name);
-            }
-            calculated = effect.calculates;
-        };
+    // The calculators and the cube, where the player spends the time, weigh four times more.
+    std::string PickWindow() {
+        const std::vector<std::string> open(model_.begin(), model_.end());
+        std::vector<int> weights;
+        for (const std::string& each : open) {
+            const WindowKind kind = EntryOf(each).kind;
+            weights.push_back(kind == WindowKind::Splash || kind == WindowKind::Guide ? 1 : 4);
+        }
+        return open[static_cast<std::size_t>(
+            std::discrete_distribution<int>(weights.begin(), weights.end())(random_))];
+    }
 
+    // A click on the button, as the model expects it to end.
+    void ClickButton(const WindowEntry& entry, QPushButton* button, Event& event) {
+        if (!button->isEnabled()) {
+            return;
+        }
+        const ButtonEffect effect = EffectOf(entry, button->objectName().toStdString());
+        if (effect.beeps) {
+            ++expectedBeeps_;
+        }
+        if (effect.opens) {
+            Open(*effect.opens);
+        }
+        if (effect.closesOwnWindow) {
+            Close(entry.Name());
+        }
+        event.calculated = effect.calculates;
+    }
+
+    void Perform(const WindowEntry& entry, QWidget* window, Event& event) {
+        const bool splash = entry.kind == WindowKind::Splash;
         const int roll = Pick(100);
         const auto buttons = window->findChildren<QPushButton*>();
         const auto options = window->findChildren<QRadioButton*>();
         const auto boxes = window->findChildren<QLineEdit*>();
-        if (IsSplash(name) && roll < 40) {
-            kind = "timer tick";
-            auto* splash = static_cast<SplashWindow*>(window);
-            if (name == names::kOpeningSplash) {
-                ++expectedBeeps_;
-                Open(names::kWelcome);
-                Close(name);
-            } else {
-                EndAll();
-            }
-            splash->Timer1()->start(0);
-            QTest::qWait(1);
+        if (splash && roll < 40) {
+            TickTimer(entry, static_cast<SplashWindow*>(window), event);
         } else if (roll < 30 && !buttons.isEmpty()) {
             // Where the window answers, most clicks ask it to.
-            QPushButton* ask = AskButton(name, window);
+            QPushButton* ask = entry.calculate.empty()
+                                   ? nullptr
+                                   : testing::Child<QPushButton>(window, entry.calculate);
             QPushButton* button = ask && roll >= 10 ? ask : buttons[Pick(int(buttons.size()))];
-            kind = button == ask ? "calculate click" : "button click";
-            clickButton(button);
+            event.kind = button == ask ? "calculate click" : "button click";
+            ClickButton(entry, button, event);
             QTest::mouseClick(button, Qt::LeftButton);
         } else if (roll < 40 && !options.isEmpty()) {
-            kind = "option click";
+            event.kind = "option click";
             QRadioButton* option = options[Pick(int(options.size()))];
-            mayChoose = true;
+            event.mayChoose = true;
             QTest::mouseClick(option, Qt::LeftButton);
         } else if (roll < 55 && !boxes.isEmpty()) {
-            // Every box of the window gets a number it reads, so that the next click answers.
-            kind = "fill in";
-            mayType = true;
-            for (QLineEdit* box : boxes) {
-                QTest::mouseClick(box, Qt::LeftButton);
-                QTest::keySequence(box, QKeySequence::SelectAll);
-                TypeText(box, ReadableNumber());
-            }
-            if (!options.isEmpty() && Chance(0.8)) {
-                mayChoose = true;
-                QTest::mouseClick(options[Pick(int(options.size()))], Qt::LeftButton);
-            }
+            FillIn(boxes, options, event);
         } else if (roll < 80 && !boxes.isEmpty()) {
-            QLineEdit* box = boxes[Pick(int(boxes.size()))];
-            mayType = true;
-            QTest::mouseClick(box, Qt::LeftButton, {},
-                              QPoint(Pick(box->width()), box->height() / 2));
-            const int how = Pick(4);
-            const QString text = RandomText();
-            // Half the time the new text replaces the box's, so that whole numbers get typed.
-            if (how != 1 && Chance(0.5)) {
-                QTest::keySequence(box, QKeySequence::SelectAll);
-            }
-            if (how == 0) {
-                kind = "paste";
-                QGuiApplication::clipboard()->setText(text);
-                QTest::keySequence(box, QKeySequence::Paste);
-            } else if (how == 1) {
-                kind = "edit keys";
-                static const std::array<Qt::Key, 6> kKeys{Qt::Key_Backspace, Qt::Key_Delete,
-                                                          Qt::Key_Home,      Qt::Key_End,
-                                                          Qt::Key_Left,      Qt::Key_Right};
-                for (int i = Pick(6); i >= 0; --i) {
-                    QTest::keyClick(box, kKeys[static_cast<std::size_t>(Pick(int(kKeys.size())))]);
-                }
-                if (Chance(0.3)) {
-                    QTest::keySequence(box, QKeySequence::SelectAll);
-                }
-            } else {
-                kind = "typing";
-                TypeText(box, text);
-            }
+            EditBox(boxes[Pick(int(boxes.size()))], event);
         } else if (roll < 97) {
-            // Tab or Space at the window's focus, as the keyboard would send them.
-            QWidget* focus = window->focusWidget() ? window->focusWidget() : window;
-            const bool space = Chance(0.5);
-            kind = space ? "space" : "tab";
-            if (space && focus->isEnabled()) {
-                if (auto* button = qobject_cast<QPushButton*>(focus)) {
-                    clickButton(button);
-                }
-                mayChoose = qobject_cast<QRadioButton*>(focus) != nullptr;
-                mayType = qobject_cast<QLineEdit*>(focus) != nullptr;
-            }
-            QTest::keyClick(focus, space ? Qt::Key_Space : Qt::Key_Tab);
-        } else if (!IsSplash(name)) {
-            kind = "system close";
-            Close(name);
+            PressTabOrSpace(entry, window, event);
+        } else if (!splash) {
+            event.kind = "system close";
+            Close(entry.Name());
             window->close();
         } else {
-            kind = "splash tab";
+            event.kind = "splash tab";
             QTest::keyClick(window, Qt::Key_Tab);
         }
-        ++kindCounts_[kind];
-        Settle();
+    }
 
-        // The lifecycle: the record holds exactly the model's windows, each once.
+    void TickTimer(const WindowEntry& entry, SplashWindow* splash, Event& event) {
+        event.kind = "timer tick";
+        if (entry.Name() == names::kOpeningSplash) {
+            ++expectedBeeps_;
+            Open(names::kWelcome);
+            Close(entry.Name());
+        } else {
+            EndAll();
+        }
+        splash->Timer1()->start(0);
+        QTest::qWait(1);
+    }
+
+    // Every box of the window gets a number it reads, so that the next click answers.
+    void FillIn(const QList<QLineEdit*>& boxes, const QList<QRadioButton*>& options, Event& event) {
+        event.kind = "fill in";
+        event.mayType = true;
+        for (QLineEdit* box : boxes) {
+            QTest::mouseClick(box, Qt::LeftButton);
+            QTest::keySequence(box, QKeySequence::SelectAll);
+            TypeText(box, ReadableNumber());
+        }
+        if (!options.isEmpty() && Chance(0.8)) {
+            event.mayChoose = true;
+            QTest::mouseClick(options[Pick(int(options.size()))], Qt::LeftButton);
+        }
+    }
+
+    // A paste, editing keys or typing at a random place in the box.
+    void EditBox(QLineEdit* box, Event& event) {
+        event.mayType = true;
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(Pick(box->width()), box->height() / 2));
+        const int how = Pick(4);
+        const QString text = RandomText();
+        // Half the time the new text replaces the box's, so that whole numbers get typed.
+        if (how != 1 && Chance(0.5)) {
+            QTest::keySequence(box, QKeySequence::SelectAll);
+        }
+        if (how == 0) {
+            event.kind = "paste";
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keySequence(box, QKeySequence::Paste);
+        } else if (how == 1) {
+            event.kind = "edit keys";
+            static const std::array<Qt::Key, 6> kKeys{Qt::Key_Backspace, Qt::Key_Delete,
+                                                      Qt::Key_Home,      Qt::Key_End,
+                                                      Qt::Key_Left,      Qt::Key_Right};
+            for (int i = Pick(6); i >= 0; --i) {
+                QTest::keyClick(box, kKeys[static_cast<std::size_t>(Pick(int(kKeys.size())))]);
+            }
+            if (Chance(0.3)) {
+                QTest::keySequence(box, QKeySequence::SelectAll);
+            }
+        } else {
+            event.kind = "typing";
+            TypeText(box, text);
+        }
+    }
+
+    // Tab or Space at the window's focus, as the keyboard would send them.
+    void PressTabOrSpace(const WindowEntry& entry, QWidget* window, Event& event) {
+        QWidget* focus = window->focusWidget() ? window->focusWidget() : window;
+        const bool space = Chance(0.5);
+        event.kind = space ? "space" : "tab";
+        if (space && focus->isEnabled()) {
+            if (auto* button = qobject_cast<QPushButton*>(focus)) {
+                ClickButton(entry, button, event);
+            }
+            event.mayChoose = qobject_cast<QRadioButton*>(focus) != nullptr;
+            event.mayType = qobject_cast<QLineEdit*>(focus) != nullptr;
+        }
+        QTest::keyClick(focus, space ? Qt::Key_Space : Qt::Key_Tab);
+    }
+
+    // The record holds exactly the model's windows, each once, and the program ended and beeped
+    // as often as the model says.
+    bool LifecycleHolds(const Event& event) {
+        const std::string after = " after " + event.kind + " in " + event.window;
         if (programEnds_ != expectedEnds_) {
             return Fail("the program ended " + std::to_string(programEnds_) + " times, expected " +
-                        std::to_string(expectedEnds_) + " after " + kind + " in " + name);
+                        std::to_string(expectedEnds_) + after);
         }
         if (beeps_ != expectedBeeps_) {
             return Fail("beeps " + std::to_string(beeps_) + ", expected " +
-                        std::to_string(expectedBeeps_) + " after " + kind + " in " + name);
+                        std::to_string(expectedBeeps_) + after);
         }
         if (WindowRegistry::Instance().OpenCount() != model_.size()) {
             return Fail("the record holds " +
                         std::to_string(WindowRegistry::Instance().OpenCount()) +
-                        " windows, expected " + std::to_string(model_.size()) + " after " + kind +
-                        " in " + name);
+                        " windows, expected " + std::to_string(model_.size()) + after);
         }
-        for (std::string_view each : kAllWindows) {
+        for (const WindowEntry* entry : AllWindows()) {
+            const std::string_view each = entry->Name();
             int shown = 0;
             for (QWidget* top : QApplication::topLevelWidgets()) {
                 shown += top->isVisible() && top->objectName().toStdString() == each;
@@ -619,15 +608,18 @@ private:
             if (shown != (model_.contains(each) ? 1 : 0) ||
                 (Find(each) != nullptr) != model_.contains(each)) {
                 return Fail(std::string(each) + " shown " + std::to_string(shown) +
-                            " times against the lifecycle after " + kind + " in " + name);
+                            " times against the lifecycle" + after);
             }
         }
+        return true;
+    }
 
-        // Results change only by a checked click, so from an empty start every result shown is
-        // the reference's answer.
+    // Results change only by a checked click, so from an empty start every result shown is the
+    // reference's answer; nothing else of a window changes but what the event may change.
+    bool StatesHold(const Event& event, const std::map<std::string, WindowState>& before) {
         for (const std::string& each : model_) {
             QWidget* current = Find(each);
-            if (IsSplash(each)) {
+            if (EntryOf(each).kind == WindowKind::Splash) {
                 // The soak's ticks stand for the timer; the real one waits.
                 static_cast<SplashWindow*>(current)->Timer1()->stop();
             }
@@ -645,46 +637,45 @@ private:
                 continue;
             }
             WindowState allowed = previous->second;
-            if (each == name) {
-                if (mayType) {
-                    allowed.boxes = state.boxes;
-                }
-                if (mayChoose) {
-                    allowed.options = state.options;
-                }
-                if (mayType && state.boxes != previous->second.boxes) {
-                    ++boxesChanged_;
-                }
-                if (calculated) {
-                    const std::optional<std::string> expected =
-                        ExpectedAnswer(each, previous->second);
-                    ++answers_[each][ResultKind(expected)];
-                    if (expected) {
-                        allowed.result = QString::fromStdString(*expected);
-                    }
-                    if (state.result != allowed.result) {
-                        return Fail(each + " shows \"" + state.result.toStdString() +
-                                    "\" where the reference shows \"" +
-                                    allowed.result.toStdString() + "\", for" +
-                                    InputsOf(previous->second));
-                    }
-                }
+            if (each == event.window && !Allow(event, previous->second, state, allowed)) {
+                return false;
             }
             if (!(allowed.boxes == state.boxes)) {
                 return Fail("an input box of " + each + " changed without the player, after " +
-                            kind + " in " + name);
+                            event.kind + " in " + event.window);
             }
             if (!(allowed == state)) {
-                return Fail(each + " lost its state after " + kind + " in " + name);
+                return Fail(each + " lost its state after " + event.kind + " in " + event.window);
             }
         }
+        return true;
+    }
 
-        if (model_.empty()) {
-            ++sessions_;
-            OpenWindow(names::kOpeningSplash);
-            AfterOpening(names::kOpeningSplash);
-            static_cast<SplashWindow*>(Find(names::kOpeningSplash))->Timer1()->stop();
-            Settle();
+    // What the event may change of its own window: the boxes typed in, the options chosen, and
+    // after a Calculate click the result, which must be the reference's answer.
+    bool Allow(const Event& event, const WindowState& previous, const WindowState& state,
+               WindowState& allowed) {
+        if (event.mayType) {
+            allowed.boxes = state.boxes;
+        }
+        if (event.mayChoose) {
+            allowed.options = state.options;
+        }
+        if (event.mayType && state.boxes != previous.boxes) {
+            ++boxesChanged_;
+        }
+        if (!event.calculated) {
+            return true;
+        }
+        const std::optional<std::string> expected = ExpectedAnswer(event.window, previous);
+        ++answers_[event.window][ResultKind(expected)];
+        if (expected) {
+            allowed.result = QString::fromStdString(*expected);
+        }
+        if (state.result != allowed.result) {
+            return Fail(event.window + " shows \"" + state.result.toStdString() +
+                        "\" where the reference shows \"" + allowed.result.toStdString() +
+                        "\", for" + InputsOf(previous));
         }
         return true;
     }
@@ -724,8 +715,11 @@ bool MeasureLongInput() {
     bool clean = true;
     WindowRegistry::Instance().SetProgramEndHandler([] {});
     for (const QString& pasted : kPasted) {
-        for (const AnsweringWindow& calculator : kCalculators) {
-            QWidget* window = OpenWindow(calculator.name);
+        for (const WindowEntry* calculator : AnsweringWindows()) {
+            if (calculator->kind != WindowKind::Calculator) {
+                continue;
+            }
+            QWidget* window = OpenWindow(calculator->Name());
             const auto boxes = window->findChildren<QLineEdit*>();
             // Qt lays the whole line out again on every key, so typing a box full takes quadratic
             // time in Qt itself: the figures are 4096 keys into an empty box, and keys at the
@@ -750,21 +744,22 @@ bool MeasureLongInput() {
             const double fullKeyMs = clock.nsecsElapsed() / 1e6 / 20;
             const WindowState before = StateOf(window);
             clock.start();
-            QTest::mouseClick(testing::Child<QPushButton>(window, calculator.ask), Qt::LeftButton);
+            QTest::mouseClick(testing::Child<QPushButton>(window, calculator->calculate),
+                              Qt::LeftButton);
             const double calculateMs = clock.nsecsElapsed() / 1e6;
             const QString result = testing::Child<QLabel>(window, "lblResult")->text();
             bool full = true;
             for (QLineEdit* box : boxes) {
                 full = full && box->text().size() == box->maxLength();
             }
-            const std::optional<std::string> expected = ExpectedAnswer(calculator.name, before);
+            const std::optional<std::string> expected = ExpectedAnswer(calculator->Name(), before);
             const bool answered =
                 result == (expected ? QString::fromStdString(*expected) : before.result);
             clean = clean && full && answered;
             std::printf("long input %-22s 4096 keys %7.0f ms; 1000000 chars \"%s...\" pasted into "
                         "%lld boxes %6.0f ms; a key in a full box %5.1f ms; Calculate %6.2f ms -> "
                         "\"%s\"%s\n",
-                        std::string(calculator.name).c_str(), typingMs,
+                        std::string(calculator->Name()).c_str(), typingMs,
                         pasted.left(3).toStdString().c_str(), static_cast<long long>(boxes.size()),
                         pastingMs, fullKeyMs, calculateMs, result.left(48).toStdString().c_str(),
                         full && answered ? ""
@@ -791,6 +786,13 @@ int main(int argc, char* argv[]) {
 
     Soak soak(seed);
     soak.Start(application);
+    for (const WindowEntry* window : AnsweringWindows()) {
+        if (!reference::AnswersWindow(window->Name())) {
+            std::printf("FAILED: the reference has no answers for %s\n",
+                        std::string(window->Name()).c_str());
+            return 1;
+        }
+    }
     bool clean = soak.Run(events);
     soak.PrintFigures(seed);
     if (!clean) {

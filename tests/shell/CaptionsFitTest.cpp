@@ -3,17 +3,16 @@
 // frame. The tables state the sizes; nothing shrinks a caption at run time, so this is where a
 // face or a size that no longer fits is caught.
 
-#include "calculators/CalculatorWindows.h"
-#include "cube/CubeWindows.h"
+#include "app/StartUp.h"
 #include "shell/ControlTable.h"
-#include "shell/ShellWindows.h"
-#include "shell/WindowNames.h"
+#include "shell/WindowRegistry.h"
 #include "tests/support/WindowTesting.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
+#include <algorithm>
 
 using namespace grimhollow;
 using grimhollow::testing::WindowRecordGuard;
@@ -53,24 +52,23 @@ class CaptionsFitTest : public QObject {
 private slots:
     void initTestCase() {
         grimhollow::testing::SetUpWindowTests();
-        RegisterShellWindows();
-        RegisterCalculatorWindows();
-        RegisterCubeWindows();
+        RegisterProgramWindows();
     }
 
+    // Every window with labels in the decorative face, and how many its table sets so.
     void decorativeCaptionsShowWhole_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("decorativeLabels");
-        QTest::newRow("welcome") << "StartUp" << 3;
-        QTest::newRow("main menu") << "MainPage" << 2;
-        QTest::newRow("monster base experience") << "MonsterBaseExperience" << 2;
-        QTest::newRow("attack rating") << "AttackRating" << 2;
-        // The narrowest title box of all.
-        QTest::newRow("mana regeneration") << "Manaregeneration" << 2;
-        QTest::newRow("experience added") << "ExperienceAdded" << 2;
-        QTest::newRow("experience loss") << "ExperienceLoss" << 4;
-        QTest::newRow("melee damage") << "TotalDamage" << 2;
-        QTest::newRow("throwing damage") << "TotalDamage1" << 2;
+        for (const WindowEntry* entry : WindowRegistry::Instance().Windows()) {
+            const auto decorative = std::count_if(
+                entry->controls.begin(), entry->controls.end(), [](const Control& row) {
+                    return row.kind == Kind::Label && row.font.face == Face::Decorative;
+                });
+            if (decorative > 0) {
+                const QString name = ToQString(entry->Name());
+                QTest::newRow(qPrintable(name)) << name << static_cast<int>(decorative);
+            }
+        }
     }
 
     void decorativeCaptionsShowWhole() {
@@ -93,8 +91,12 @@ private slots:
 
     void splashLabelsStayInsideTheFrame_data() {
         QTest::addColumn<QString>("window");
-        QTest::newRow("opening splash") << "frmSplash";
-        QTest::newRow("closing splash") << "frmSplash1";
+        for (const WindowEntry* entry : WindowRegistry::Instance().Windows()) {
+            if (entry->kind == WindowKind::Splash) {
+                const QString name = ToQString(entry->Name());
+                QTest::newRow(qPrintable(name)) << name;
+            }
+        }
     }
 
     void splashLabelsStayInsideTheFrame() {

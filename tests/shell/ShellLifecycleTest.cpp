@@ -1,10 +1,12 @@
 // The start-up and exit roads through the shell windows, and the window record that
 // decides when the program ends.
 
+#include "shell/MainPageWindow.h"
 #include "shell/ProgramWindow.h"
 #include "shell/ShellWindows.h"
 #include "shell/SplashWindow.h"
 #include "shell/WindowNames.h"
+#include "shell/WindowRegistry.h"
 #include "tests/support/WindowInspection.h"
 #include "tests/support/WindowTesting.h"
 
@@ -22,24 +24,33 @@ using grimhollow::testing::WindowRecordGuard;
 
 namespace {
 
-// Stands in for a window that a later layer provides.
+// Stand in for the windows that later layers provide: three calculators and a tool window that
+// the menu's first three "GO!" buttons and its sixth open; its fourth, fifth and eighth open none.
 class StubWindow : public ProgramWindow {
 public:
-    explicit StubWindow(std::string_view name, Border border = Border::FixedSingle)
-        : ProgramWindow({name, kProgramTitle, 6030, 7350, border, true}) {
+    explicit StubWindow(const WindowEntry& entry) : ProgramWindow(entry.layout) {
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("txtX"));
     }
 };
 
+constexpr WindowEntry StubEntry(std::string_view name, const char* button,
+                                Border border = Border::FixedSingle) {
+    return {.layout = {name, kProgramTitle, 6030, 7350, border, true},
+            .kind = WindowKind::Calculator,
+            .controls = {},
+            .openedBy = OpeningButton{&kMainMenuWindow, button}};
+}
+
+const WindowEntry kFirstStub = StubEntry("FirstStub", "Command1");
+const WindowEntry kSecondStub = StubEntry("SecondStub", "Command2");
+const WindowEntry kThirdStub = StubEntry("ThirdStub", "Command3");
+const WindowEntry kToolStub = StubEntry("ToolStub", "Command6", Border::ToolWindow);
+
 void RegisterStubs() {
-    for (std::string_view name :
-         {windows::kMonsterBaseExperience, windows::kAttackRating, windows::kManaRegeneration}) {
-        WindowRegistry::Instance().Register(name, [name] { return new StubWindow(name); });
+    for (const WindowEntry* entry : {&kFirstStub, &kSecondStub, &kThirdStub, &kToolStub}) {
+        WindowRegistry::Instance().Register(*entry, [entry] { return new StubWindow(*entry); });
     }
-    WindowRegistry::Instance().Register(windows::kHoradricCube, [] {
-        return new StubWindow(windows::kHoradricCube, Border::ToolWindow);
-    });
 }
 
 void Click(QWidget* window, const char* button) {
@@ -153,17 +164,16 @@ private slots:
         Click(menu, "Command1");
         Click(menu, "Command2");
         Click(menu, "Command3");
-        QWidget* monster = FindOpenWindow(windows::kMonsterBaseExperience);
-        QVERIFY(monster && FindOpenWindow(windows::kAttackRating) &&
-                FindOpenWindow(windows::kManaRegeneration));
+        QWidget* stub = FindOpenWindow(kFirstStub.Name());
+        QVERIFY(stub && FindOpenWindow(kSecondStub.Name()) && FindOpenWindow(kThirdStub.Name()));
         Click(menu, "Command7");
         QVERIFY(!FindOpenWindow(windows::kMainMenu));
-        QVERIFY(monster->isVisible());
+        QVERIFY(stub->isVisible());
         QCOMPARE(WindowRegistry::Instance().OpenCount(), std::size_t{4});
 
         static_cast<SplashWindow*>(FindOpenWindow(windows::kClosingSplash))->Timer1Tick();
         QCOMPARE(record.programEnds, 1);
-        QVERIFY(!monster->isVisible());
+        QVERIFY(!stub->isVisible());
         QCOMPARE(WindowRegistry::Instance().OpenCount(), std::size_t{0});
     }
 
@@ -171,10 +181,10 @@ private slots:
         WindowRecordGuard record;
         QWidget* menu = OpenWindow(windows::kMainMenu);
         Click(menu, "Command1");
-        QWidget* first = FindOpenWindow(windows::kMonsterBaseExperience);
+        QWidget* first = FindOpenWindow(kFirstStub.Name());
         Child<QLineEdit>(first, "txtX")->setText(QStringLiteral("100"));
         Click(menu, "Command1");
-        QCOMPARE(FindOpenWindow(windows::kMonsterBaseExperience), first);
+        QCOMPARE(FindOpenWindow(kFirstStub.Name()), first);
         QCOMPARE(Child<QLineEdit>(first, "txtX")->text(), QStringLiteral("100"));
         QCOMPARE(WindowRegistry::Instance().OpenCount(), std::size_t{2});
     }
@@ -183,13 +193,12 @@ private slots:
         WindowRecordGuard record;
         QWidget* menu = OpenWindow(windows::kMainMenu);
         Click(menu, "Command1");
-        Child<QLineEdit>(FindOpenWindow(windows::kMonsterBaseExperience), "txtX")->setText("7");
-        CloseWindow(FindOpenWindow(windows::kMonsterBaseExperience));
+        Child<QLineEdit>(FindOpenWindow(kFirstStub.Name()), "txtX")->setText("7");
+        CloseWindow(FindOpenWindow(kFirstStub.Name()));
         WindowRecordGuard::Settle();
-        QVERIFY(!FindOpenWindow(windows::kMonsterBaseExperience));
+        QVERIFY(!FindOpenWindow(kFirstStub.Name()));
         Click(menu, "Command1");
-        QCOMPARE(Child<QLineEdit>(FindOpenWindow(windows::kMonsterBaseExperience), "txtX")->text(),
-                 QString());
+        QCOMPARE(Child<QLineEdit>(FindOpenWindow(kFirstStub.Name()), "txtX")->text(), QString());
         QCOMPARE(record.programEnds, 0);
     }
 
@@ -210,14 +219,14 @@ private slots:
         QTest::addColumn<int>("programEnds");
         const QString menu = QString::fromLatin1(windows::kMainMenu.data());
         const QString welcome = QString::fromLatin1(windows::kWelcome.data());
-        const QString monster = QString::fromLatin1(windows::kMonsterBaseExperience.data());
-        const QString cube = QString::fromLatin1(windows::kHoradricCube.data());
+        const QString stub = ToQString(kFirstStub.Name());
+        const QString tool = ToQString(kToolStub.Name());
         QTest::newRow("welcome alone") << QStringList{welcome} << welcome << 1;
         QTest::newRow("menu alone") << QStringList{menu} << menu << 1;
-        QTest::newRow("menu with a calculator") << QStringList{menu, monster} << menu << 0;
-        QTest::newRow("calculator with the menu") << QStringList{menu, monster} << monster << 0;
-        QTest::newRow("tool window last") << QStringList{cube} << cube << 1;
-        QTest::newRow("menu with the tool window") << QStringList{menu, cube} << menu << 0;
+        QTest::newRow("menu with a calculator") << QStringList{menu, stub} << menu << 0;
+        QTest::newRow("calculator with the menu") << QStringList{menu, stub} << stub << 0;
+        QTest::newRow("tool window last") << QStringList{tool} << tool << 1;
+        QTest::newRow("menu with the tool window") << QStringList{menu, tool} << menu << 0;
     }
 
     void closeBoxRoads() {
@@ -242,9 +251,9 @@ private slots:
         Click(menu, "Command6");
         menu->close();
         WindowRecordGuard::Settle();
-        CloseWindow(FindOpenWindow(windows::kMonsterBaseExperience));
+        CloseWindow(FindOpenWindow(kFirstStub.Name()));
         QCOMPARE(record.programEnds, 0);
-        CloseWindow(FindOpenWindow(windows::kHoradricCube));
+        CloseWindow(FindOpenWindow(kToolStub.Name()));
         QCOMPARE(record.programEnds, 1);
     }
 

@@ -5,7 +5,9 @@
 
 #include "shell/SharedStyle.h"
 #include "shell/WindowOperations.h"
+#include "shell/WindowRegistry.h"
 
+#include <QAnyStringView>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
@@ -52,9 +54,13 @@ public:
     int programEnds = 0;
 };
 
-template <typename Widget> Widget* Child(QWidget* window, const char* name) {
-    auto* child = window ? window->findChild<Widget*>(QString::fromLatin1(name)) : nullptr;
-    Q_ASSERT_X(child, "Child", name);
+// The control of that name in the window; a window without it is a mistake in the test.
+template <typename Widget> Widget* Child(QWidget* window, QAnyStringView name) {
+    const QString wanted = name.toString();
+    auto* child = window ? window->findChild<Widget*>(wanted) : nullptr;
+    if (!child) {
+        qFatal("no %s named \"%s\"", Widget::staticMetaObject.className(), qPrintable(wanted));
+    }
     return child;
 }
 
