@@ -1,35 +1,18 @@
 #include "calculators/AttackRating.h"
 
-#include "core/ErrorScope.h"
+#include "tests/calculators/AnswerTable.h"
 
 #include <gtest/gtest.h>
-#include <ostream>
 
 namespace grimhollow {
 namespace {
 
-struct Case {
-    const char* dexterity;
-    const char* itemBonus;
-    const char* shown; // the number after the sentence's prefix, or nullptr for the error text
-};
-
-// Readable test names in the test list.
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << '"' << c.dexterity << "\", \"" << c.itemBonus << '"';
-}
+using Case = AnswerRow<2>;
 
 class AttackRatingAnswers : public ::testing::TestWithParam<Case> {};
 
 TEST_P(AttackRatingAnswers, ShowsTheWholeNumberOrTheErrorText) {
-    const Case& c = GetParam();
-    const std::string shown =
-        RunInErrorScope([&] { return AttackRatingAnswer(c.dexterity, c.itemBonus); });
-    if (c.shown) {
-        EXPECT_EQ(shown, std::string("Attack rating is: ") + c.shown);
-    } else {
-        EXPECT_EQ(shown, kErrorText);
-    }
+    ExpectAnswer(GetParam(), "Attack rating is: ", &AttackRatingAnswer);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,35 +1,18 @@
 #include "calculators/ManaRegeneration.h"
 
-#include "core/ErrorScope.h"
+#include "tests/calculators/AnswerTable.h"
 
 #include <gtest/gtest.h>
-#include <ostream>
 
 namespace grimhollow {
 namespace {
 
-struct Case {
-    const char* maximumMana;
-    const char* manaBonus;
-    const char* shown; // the number after the sentence's prefix, or nullptr for the error text
-};
-
-// Readable test names in the test list.
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << '"' << c.maximumMana << "\", \"" << c.manaBonus << '"';
-}
+using Case = AnswerRow<2>;
 
 class ManaRegenerationAnswers : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ManaRegenerationAnswers, ShowsSevenDigitsWithoutABonusAndFifteenWithOne) {
-    const Case& c = GetParam();
-    const std::string shown =
-        RunInErrorScope([&] { return ManaRegenerationAnswer(c.maximumMana, c.manaBonus); });
-    if (c.shown) {
-        EXPECT_EQ(shown, std::string("Mana Regeneration/second is: ") + c.shown);
-    } else {
-        EXPECT_EQ(shown, kErrorText);
-    }
+    ExpectAnswer(GetParam(), "Mana Regeneration/second is: ", &ManaRegenerationAnswer);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,37 +1,19 @@
 #include "calculators/MeleeDamage.h"
 
-#include "core/ErrorScope.h"
+#include "tests/calculators/AnswerTable.h"
 
 #include <gtest/gtest.h>
-#include <ostream>
 
 namespace grimhollow {
 namespace {
 
-struct Case {
-    const char* strength;
-    const char* minimum;
-    const char* maximum;
-    const char* shown; // the sentence after its prefix, or nullptr for the error text
-};
-
-// Readable names for the table's rows.
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << '"' << c.strength << "\", \"" << c.minimum << "\", \"" << c.maximum << '"';
-}
+using Case = AnswerRow<3>;
 
 class MeleeDamageAnswers : public ::testing::TestWithParam<Case> {};
 
 TEST_P(MeleeDamageAnswers, ShowTheStrengthAndTheRoundedEndsOrTheErrorText) {
-    const Case& c = GetParam();
-    const std::string shown =
-        RunInErrorScope([&] { return MeleeDamageAnswer(c.strength, c.minimum, c.maximum); });
-    if (c.shown) {
-        EXPECT_EQ(shown,
-                  std::string("The final damage that a character with strength of ") + c.shown);
-    } else {
-        EXPECT_EQ(shown, kErrorText);
-    }
+    ExpectAnswer(GetParam(), "The final damage that a character with strength of ",
+                 &MeleeDamageAnswer);
 }
 
 // The shown part reads: strength, then " with this weapon will deal is  " (two blanks), the

@@ -1,35 +1,18 @@
 #include "calculators/MonsterBaseExperience.h"
 
-#include "core/ErrorScope.h"
+#include "tests/calculators/AnswerTable.h"
 
 #include <gtest/gtest.h>
-#include <ostream>
 
 namespace grimhollow {
 namespace {
 
-struct Case {
-    const char* baseExperience;
-    const char* playerCount;
-    const char* shown; // the number after the sentence's prefix, or nullptr for the error text
-};
-
-// Readable test names in the test list.
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << '"' << c.baseExperience << "\", \"" << c.playerCount << '"';
-}
+using Case = AnswerRow<2>;
 
 class MonsterBaseExperienceAnswers : public ::testing::TestWithParam<Case> {};
 
 TEST_P(MonsterBaseExperienceAnswers, ShowsTheCutSingleOrTheErrorText) {
-    const Case& c = GetParam();
-    const std::string shown = RunInErrorScope(
-        [&] { return MonsterBaseExperienceAnswer(c.baseExperience, c.playerCount); });
-    if (c.shown) {
-        EXPECT_EQ(shown, std::string("Monster's Base Experience is: ") + c.shown);
-    } else {
-        EXPECT_EQ(shown, kErrorText);
-    }
+    ExpectAnswer(GetParam(), "Monster's Base Experience is: ", &MonsterBaseExperienceAnswer);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,40 +1,20 @@
 #include "calculators/ThrowingDamage.h"
 
-#include "core/ErrorScope.h"
+#include "tests/calculators/AnswerTable.h"
 
 #include <gtest/gtest.h>
-#include <ostream>
 
 namespace grimhollow {
 namespace {
 
-struct Case {
-    const char* dexterity;
-    const char* minimum;
-    const char* maximum;
-    const char* shown; // "minimum - maximum", or nullptr for the error text
-};
-
-// Readable names for the table's rows.
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << '"' << c.dexterity << "\", \"" << c.minimum << "\", \"" << c.maximum << '"';
-}
+using Case = AnswerRow<3>;
 
 class ThrowingDamageAnswers : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ThrowingDamageAnswers, ShowTheRoundedEndsOrTheErrorText) {
-    const Case& c = GetParam();
-    const std::string shown =
-        RunInErrorScope([&] { return ThrowingDamageAnswer(c.dexterity, c.minimum, c.maximum); });
-    if (c.shown) {
-        // Two blanks after "is", and the dexterity is not repeated.
-        EXPECT_EQ(shown,
-                  std::string("The final damage that your character with this weapon will deal "
-                              "is  ") +
-                      c.shown);
-    } else {
-        EXPECT_EQ(shown, kErrorText);
-    }
+    // Two blanks after "is", and the dexterity is not repeated.
+    ExpectAnswer(GetParam(), "The final damage that your character with this weapon will deal is  ",
+                 &ThrowingDamageAnswer);
 }
 
 INSTANTIATE_TEST_SUITE_P(
