@@ -164,6 +164,75 @@ void TypeText(QWidget* box, const QString& text) {
     }
 }
 
+// Texts that sit at the edges of what the readers accept, and past them.
+const std::vector<QString> kAdversarialTexts{"17,270,791",
+                                             "19,235,252",
+                                             "32767",
+                                             "32767.5",
+                                             "-32768",
+                                             "-32768.5",
+                                             "-32769",
+                                             "2.5",
+                                             "3.5",
+                                             "-2.5",
+                                             "1E309",
+                                             "1.7976931348623157E+308",
+                                             "3.4028235E+38",
+                                             "3.5E38",
+                                             "1e-400",
+                                             "4.9E-324",
+                                             "8192",
+                                             "8199",
+                                             "0",
+                                             "-0",
+                                             "+5",
+                                             ".5",
+                                             "5.",
+                                             "1.5E3",
+                                             "1e-2",
+                                             "1,,2",
+                                             ",5",
+                                             "1.2.3",
+                                             "-",
+                                             "e5",
+                                             "   ",
+                                             "12abc",
+                                             "\u00e9",
+                                             "\u20ac5",
+                                             "\U0001D7D8",
+                                             "\u0661\u0662",
+                                             "\uff15",
+                                             "\u00a05",
+                                             QString(QChar(0)) + "5",
+                                             "1e99999999999999999999",
+                                             QString(900, '9'),
+                                             "Nothing",
+                                             "NaN",
+                                             "inf",
+                                             "0x10"};
+
+// The limits of the number types, and a few texts players type around them.
+const std::vector<QString> kLimitTexts{"32767",
+                                       "-32768",
+                                       "32767.4",
+                                       "-32768.5",
+                                       "8191",
+                                       "8192",
+                                       "0",
+                                       "-0",
+                                       "1",
+                                       "8",
+                                       "9",
+                                       "0.5",
+                                       "2.5",
+                                       "17,270,791",
+                                       "3.4028235E+38",
+                                       "1.7976931348623157E+308",
+                                       "1e-400",
+                                       "4.9E-324",
+                                       " 7 ",
+                                       "+12"};
+
 class Soak {
 public:
     Soak(std::uint64_t seed) : random_(seed) {
@@ -263,55 +332,10 @@ private:
 
     // Kind 9, the empty text, clears a selected box.
     QString RandomText() {
-        static const std::vector<QString> kAdversarial{"17,270,791",
-                                                       "19,235,252",
-                                                       "32767",
-                                                       "32767.5",
-                                                       "-32768",
-                                                       "-32768.5",
-                                                       "-32769",
-                                                       "2.5",
-                                                       "3.5",
-                                                       "-2.5",
-                                                       "1E309",
-                                                       "1.7976931348623157E+308",
-                                                       "3.4028235E+38",
-                                                       "3.5E38",
-                                                       "1e-400",
-                                                       "4.9E-324",
-                                                       "8192",
-                                                       "8199",
-                                                       "0",
-                                                       "-0",
-                                                       "+5",
-                                                       ".5",
-                                                       "5.",
-                                                       "1.5E3",
-                                                       "1e-2",
-                                                       "1,,2",
-                                                       ",5",
-                                                       "1.2.3",
-                                                       "-",
-                                                       "e5",
-                                                       "   ",
-                                                       "12abc",
-                                                       "\u00e9",
-                                                       "\u20ac5",
-                                                       "\U0001D7D8",
-                                                       "\u0661\u0662",
-                                                       "\uff15",
-                                                       "\u00a05",
-                                                       QString(QChar(0)) + "5",
-                                                       "1e99999999999999999999",
-                                                       QString(900, '9'),
-                                                       "Nothing",
-                                                       "NaN",
-                                                       "inf",
-                                                       "0x10"};
         const int kind = Pick(10);
         QString text;
         if (kind <= 1) {
-            text = kAdversarial[static_cast<std::size_t>(Pick(int(kAdversarial.size())))];
+            text = kAdversarialTexts[static_cast<std::size_t>(Pick(int(kAdversarialTexts.size())))];
         } else if (kind <= 6) {
             // A number form with random parts.
             if (Chance(0.3)) {
@@ -355,26 +379,6 @@ private:
     // A number as players type them, which mostly reads in every box: small whole numbers, some
     // fractions and grouped thousands, now and then an exponent or a limit of the number types.
     QString ReadableNumber() {
-        static const std::vector<QString> kLimits{"32767",
-                                                  "-32768",
-                                                  "32767.4",
-                                                  "-32768.5",
-                                                  "8191",
-                                                  "8192",
-                                                  "0",
-                                                  "-0",
-                                                  "1",
-                                                  "8",
-                                                  "9",
-                                                  "0.5",
-                                                  "2.5",
-                                                  "17,270,791",
-                                                  "3.4028235E+38",
-                                                  "1.7976931348623157E+308",
-                                                  "1e-400",
-                                                  "4.9E-324",
-                                                  " 7 ",
-                                                  "+12"};
         const int kind = Pick(20);
         QString text;
         if (kind < 8) {
@@ -397,7 +401,7 @@ private:
             text = QString::number(1 + Pick(9)) + (Chance(0.5) ? "E" : ".5e") +
                    (Chance(0.3) ? "-" : "") + QString::number(Pick(4));
         } else {
-            text = kLimits[static_cast<std::size_t>(Pick(int(kLimits.size())))];
+            text = kLimitTexts[static_cast<std::size_t>(Pick(int(kLimitTexts.size())))];
         }
         lastText_ = text;
         return text;
