@@ -13,8 +13,8 @@ namespace grimhollow::platform {
 namespace {
 
 // Metric-compatible stand-ins, shipped with every desktop the package installs on.
-constexpr std::array<const char*, 1> kArialNames{"Liberation Sans"};
-constexpr std::array<const char*, 1> kSansSerifNames{"DejaVu Sans"};
+constexpr auto kArialNames = std::to_array<const char*>({"Liberation Sans"});
+constexpr auto kSansSerifNames = std::to_array<const char*>({"DejaVu Sans"});
 
 void (*watchdogExpiry)() = nullptr;
 struct sigaction previousAlarm {};

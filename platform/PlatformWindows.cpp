@@ -8,9 +8,9 @@ namespace grimhollow::platform {
 namespace {
 
 // Windows has the real faces; the stand-ins serve where a trimmed system lacks them.
-constexpr std::array<const char*, 2> kArialNames{"Arial", "Liberation Sans"};
-constexpr std::array<const char*, 3> kSansSerifNames{"MS Sans Serif", "Microsoft Sans Serif",
-                                                     "DejaVu Sans"};
+constexpr auto kArialNames = std::to_array<const char*>({"Arial", "Liberation Sans"});
+constexpr auto kSansSerifNames =
+    std::to_array<const char*>({"MS Sans Serif", "Microsoft Sans Serif", "DejaVu Sans"});
 
 void (*watchdogExpiry)() = nullptr;
 HANDLE watchdogTimer = nullptr;

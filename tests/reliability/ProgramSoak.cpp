@@ -366,8 +366,8 @@ private:
                 text += QChar(char(0x20 + Pick(0x5f)));
             }
         } else if (kind == 8) {
-            static const std::array<char16_t, 10> kOdd{0,      9,      0x7f,   0xa0,   0x2212,
-                                                       0xd835, 0xdfd8, 0xfeff, 0xff10, 0x200b};
+            static const auto kOdd = std::to_array<char16_t>(
+                {0, 9, 0x7f, 0xa0, 0x2212, 0xd835, 0xdfd8, 0xfeff, 0xff10, 0x200b});
             for (int i = Pick(8); i > 0; --i) {
                 text += QChar(kOdd[static_cast<std::size_t>(Pick(int(kOdd.size())))]);
             }
@@ -556,9 +556,9 @@ private:
             QTest::keySequence(box, QKeySequence::Paste);
         } else if (how == 1) {
             event.kind = "edit keys";
-            static const std::array<Qt::Key, 6> kKeys{Qt::Key_Backspace, Qt::Key_Delete,
-                                                      Qt::Key_Home,      Qt::Key_End,
-                                                      Qt::Key_Left,      Qt::Key_Right};
+            static const auto kKeys =
+                std::to_array<Qt::Key>({Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Home,
+                                        Qt::Key_End, Qt::Key_Left, Qt::Key_Right});
             for (int i = Pick(6); i >= 0; --i) {
                 QTest::keyClick(box, kKeys[static_cast<std::size_t>(Pick(int(kKeys.size())))]);
             }

@@ -23,13 +23,13 @@ using grimhollow::Look;
 namespace fonts = grimhollow::fonts;
 
 // clang-format off
-constexpr std::array<Control, 4> kTable{{
+constexpr auto kTable = std::to_array<Control>({
     // name       kind                caption left   top width height tab look               font            align        container
     {"cmdGo",     Kind::PushButton,   "Go",     60,   60,  900,  300, 0, Look::Button,      fonts::kDialog},
     {"Frame1",    Kind::Frame,        "",       60,  420, 1500,  600, 1, Look::Plain,       fonts::kDialog},
     {"optHell",   Kind::OptionButton, "Hell",   60,   60, 1200,  255, 2, Look::Plain,       fonts::kDialog, Align::Left, "Frame1"},
     {"lblResult", Kind::Label,        "",       60, 1080, 1500,  300, 3, Look::ResultLabel, fonts::kDialog},
-}};
+});
 // clang-format on
 
 class ControlLookup : public ::testing::Test {
@@ -64,20 +64,20 @@ TEST_F(ControlLookupDeathTest, AContainerWithoutOptionButtonsHasNoGroup) {
 }
 
 TEST(ControlTableDeathTest, ANameTwiceInATableEndsTheProgram) {
-    constexpr std::array<Control, 2> twice{{
+    constexpr auto twice = std::to_array<Control>({
         {"lblX", Kind::Label, "", 0, 0, 900, 300, 0, Look::Prompt, fonts::kDialog},
         {"lblX", Kind::Label, "", 0, 300, 900, 300, 1, Look::Prompt, fonts::kDialog},
-    }};
+    });
     QWidget window;
     EXPECT_DEATH(BuildControls(&window, twice), "names \"lblX\" twice");
 }
 
 TEST(ControlTableDeathTest, AChildListedBeforeItsContainerEndsTheProgram) {
-    constexpr std::array<Control, 2> childFirst{{
+    constexpr auto childFirst = std::to_array<Control>({
         {"optHell", Kind::OptionButton, "Hell", 60, 60, 1200, 255, 0, Look::Plain, fonts::kDialog,
          Align::Left, "Frame1"},
         {"Frame1", Kind::Frame, "", 60, 420, 1500, 600, 1, Look::Plain, fonts::kDialog},
-    }};
+    });
     QWidget window;
     EXPECT_DEATH(BuildControls(&window, childFirst), "\"Frame1\" names no control");
 }
