@@ -30,6 +30,10 @@ TITLE = "Grimhollow Data Base"
 ERROR = "Please enter a valid number."
 
 
+# The private Xvfb that every script and test starts, run as a server that prints its display.
+PRIVATE_DISPLAY = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir,
+                               "scripts", "private-display.sh")
+
 # ctest's word for a test that could not run here (SKIP_RETURN_CODE).
 SKIPPED = 77
 
@@ -152,16 +156,15 @@ class Session:
         return open(os.path.join(self.work, name), "w")
 
     def _read_line_from(self, command, what):
-        """Starts a server that writes one line (its address) to a descriptor of its own."""
-        readable, writable = os.pipe()
-        self._start(command(writable), pass_fds=(writable,), stdout=subprocess.DEVNULL,
-                    stderr=self._output_file(what + ".log"))
-        os.close(writable)
-        with os.fdopen(readable) as pipe:
+        """Starts a server that prints one line (its address) and keeps running."""
+        server = self._start(command, stdout=subprocess.PIPE,
+                             stderr=self._output_file(what + ".log"))
+        with server.stdout as pipe:
             ready, _, _ = select.select([pipe], [], [], STEP_SECONDS)
-            line = pipe.readline().strip() if ready else ""
+            line = pipe.readline().decode().strip() if ready else ""
         if not line:
-            raise Failure(what + " did not start")
+            with open(os.path.join(self.work, what + ".log")) as log:
+                raise Failure("%s did not start; its output:\n%s" % (what, log.read()))
         return line
 
     def start(self):
@@ -169,14 +172,10 @@ class Session:
         if others.strip():
             raise CannotRun("another Orca runs on this machine (process %s); Orca allows one "
                             "per machine, so this test cannot start its own" % others.split())
-        display = self._read_line_from(
-            lambda fd: ["Xvfb", "-displayfd", str(fd), "-screen", "0", "1280x1024x24",
-                        "-nolisten", "tcp"], "Xvfb")
-        self.env["DISPLAY"] = ":" + display
+        self.env["DISPLAY"] = ":" + self._read_line_from([PRIVATE_DISPLAY], "Xvfb")
         # The accessibility bus is started by this bus when the first one asks for it.
         self.env["DBUS_SESSION_BUS_ADDRESS"] = self._read_line_from(
-            lambda fd: ["dbus-daemon", "--session", "--nofork", "--print-address=%d" % fd],
-            "dbus-daemon")
+            ["dbus-daemon", "--session", "--nofork", "--print-address"], "dbus-daemon")
 
         prefs = os.path.join(self.work, "orca")
         os.makedirs(prefs)

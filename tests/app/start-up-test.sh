@@ -33,17 +33,8 @@ Fail() {
     exit 1
 }
 
-StartXvfb() {
-    # Xvfb picks a free display itself and writes its number to the given descriptor.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb=$!
-    for _ in $(seq 200); do
-        [[ -s $work/display ]] && break
-        sleep 0.05
-    done
-    [[ -s $work/display ]] || { cat "$work/xvfb.log"; echo "Xvfb did not start"; exit 1; }
-    export DISPLAY=":$(cat "$work/display")"
-}
+# StartPrivateDisplay: a private Xvfb, its pid in $xvfb; where it cannot start, the test fails.
+source "$(dirname "$0")/../../scripts/private-display.sh"
 
 # Runs the command to its end, or to the limit as a hang.
 Run() {
@@ -115,18 +106,18 @@ missing-platform)
     ;;
 silent-display)
     # A stopped X server still accepts the connection but never answers it.
-    StartXvfb
+    StartPrivateDisplay
     kill -STOP "$xvfb"
     Run "$program"
     ExpectCannotStart "grimhollow-db: cannot start: no window after"
     ;;
 memory-limit)
-    StartXvfb
+    StartPrivateDisplay
     Run bash -c 'ulimit -v "$1" && exec "$2"' memory-limit "$3" "$program"
     ExpectCannotStart "grimhollow-db: cannot start: "
     ;;
 real-display)
-    StartXvfb
+    StartPrivateDisplay
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$3"
     StartShown "$program"
     # Past the splash's 6 s to the welcome window, every step of it under the sanitizers.
@@ -142,7 +133,7 @@ real-display)
 qt-options)
     # The program reads no command line, so Qt's own options do nothing either: were
     # -platform offscreen obeyed, no window would reach the X display.
-    StartXvfb
+    StartPrivateDisplay
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$3"
     StartShown "$program" -platform offscreen -reverse -stylesheet /dev/null
     kill "$running"
