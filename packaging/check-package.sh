@@ -69,18 +69,20 @@ StartFailed() {
 
 # The tools that watch the program on the system under test: a screen for X, and for Wayland a
 # headless compositor with the session and accessibility buses to press its buttons through.
-xTools=(xvfb xauth x11-apps)
+xTools=(xvfb x11-apps)
 waylandTools=(weston dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
 
 # Each check below takes a command that runs its arguments on the system under test ($1) and the
 # folder where that system's / is seen from here ($2).
 
 # Starts the installed program under Xvfb, at 1x and 2x, keeps it past the opening splash
-# (6 s) and screenshots the welcome window.
+# (6 s) and screenshots the welcome window. The display is the one the tests start
+# (scripts/private-display.sh), copied into the system under test.
 StartUnderXvfb() {
     local run=$1 shots=$2
+    cp scripts/private-display.sh "$shots/tmp/"
     for scale in 1 2; do
-        "$run" env QT_SCALE_FACTOR=$scale xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
+        "$run" env QT_SCALE_FACTOR=$scale bash /tmp/private-display.sh -- sh -c '
             grimhollow-db 2>/tmp/grimhollow-db.log & program=$!
             sleep 8
             kill -0 $program || exit 1
@@ -168,39 +170,34 @@ for dir in sys dev proc; do
     fi
 done
 rm -rf --one-file-system "$root"
-if debootstrap --variant=minbase bookworm "$root" "$mirror" >"$build/debootstrap.log" 2>&1; then
-    # Slave mounts, so that nothing mounted or unmounted inside reaches this machine's own.
-    for dir in proc dev sys; do
-        mount --rbind "/$dir" "$root/$dir"
-        mount --make-rslave "$root/$dir"
-        mounted+=("$root/$dir")
-    done
-    cp "$deb" "$root/tmp/"
-    InRoot() {
-        chroot "$root" env DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8 "$@"
-    }
-    InRoot apt-get update -qq
-    echo "apt install ./$(basename "$deb") (log: $build/clean-apt.log)"
-    InRoot apt-get install -y "/tmp/$(basename "$deb")" >"$build/clean-apt.log" 2>&1
-    if InRoot ldd /usr/bin/grimhollow-db | grep 'not found'; then
-        exit 1
-    fi
-    # Only now the tools to watch it, so that they cannot supply anything the package lacks.
-    InRoot apt-get install -y --no-install-recommends "${xTools[@]}" >>"$build/clean-apt.log" 2>&1
-    StartUnderXvfb InRoot "$root"
-    InRoot apt-get install -y --no-install-recommends "${waylandTools[@]}" >>"$build/clean-apt.log" 2>&1
-    StartOnWayland InRoot "$root"
-    RemoveAndPurge InRoot "$root"
-else
-    echo "debootstrap failed (see $build/debootstrap.log): installing on this machine instead"
-    DEBIAN_FRONTEND=noninteractive apt-get install -y "$deb" >"$build/host-apt.log" 2>&1
-    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${xTools[@]}" \
-        "${waylandTools[@]}" >>"$build/host-apt.log" 2>&1
-    OnHost() {
-        "$@"
-    }
-    StartUnderXvfb OnHost ""
-    StartOnWayland OnHost ""
-    RemoveAndPurge OnHost ""
+if ! debootstrap --variant=minbase bookworm "$root" "$mirror" >"$build/debootstrap.log" 2>&1; then
+    # Installed on this machine instead, the package would meet what this machine already has.
+    echo "FAIL: debootstrap could not make the clean Debian 12 the package is checked on"
+    echo "(mirror ${mirror:-of debootstrap by default}); the end of $build/debootstrap.log:"
+    tail -n 15 "$build/debootstrap.log" | sed 's/^/  /'
+    echo "Run this check as root on a machine that reaches that mirror."
+    exit 1
 fi
+# Slave mounts, so that nothing mounted or unmounted inside reaches this machine's own.
+for dir in proc dev sys; do
+    mount --rbind "/$dir" "$root/$dir"
+    mount --make-rslave "$root/$dir"
+    mounted+=("$root/$dir")
+done
+cp "$deb" "$root/tmp/"
+InRoot() {
+    chroot "$root" env DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8 "$@"
+}
+InRoot apt-get update -qq
+echo "apt install ./$(basename "$deb") (log: $build/clean-apt.log)"
+InRoot apt-get install -y "/tmp/$(basename "$deb")" >"$build/clean-apt.log" 2>&1
+if InRoot ldd /usr/bin/grimhollow-db | grep 'not found'; then
+    exit 1
+fi
+# Only now the tools to watch it, so that they cannot supply anything the package lacks.
+InRoot apt-get install -y --no-install-recommends "${xTools[@]}" >>"$build/clean-apt.log" 2>&1
+StartUnderXvfb InRoot "$root"
+InRoot apt-get install -y --no-install-recommends "${waylandTools[@]}" >>"$build/clean-apt.log" 2>&1
+StartOnWayland InRoot "$root"
+RemoveAndPurge InRoot "$root"
 echo "package check passed"

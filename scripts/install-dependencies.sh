@@ -32,10 +32,11 @@ if [[ "${1:-build}" == windows ]]; then
                googletest nsis zip unzip wine wine64 xvfb x11-utils xdotool)
 fi
 # Making the Debian package and checking it: dependencies, metadata, man page, lintian and
-# hardening-check (devscripts), a clean Debian 12 to install it in, and a screen to start it on.
+# hardening-check (devscripts), a clean Debian 12 to install it in, and what reads the icons and
+# the screenshots; the screen it starts on is installed inside that clean system.
 if [[ "${1:-build}" == package ]]; then
     packages+=(fakeroot file desktop-file-utils appstream man-db lintian devscripts debootstrap
-               debian-archive-keyring xvfb xauth x11-apps imagemagick python3-pil)
+               debian-archive-keyring imagemagick python3-pil)
 fi
 
 missing=()
