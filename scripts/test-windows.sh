@@ -102,7 +102,22 @@ RunAsPlayer() {
     [[ $ended == yes ]] || Fail "the program did not end when its last window closed"
     wait "$wine" || Fail "the program ended with status $?"
     wineserver --wait
-    ! pgrep -f 'grimhollow-db\.exe' >/dev/null || Fail "a program process was left behind"
+    local left
+    left=$(OwnProgramProcesses)
+    [[ -z $left ]] || Fail "a program process was left behind: $left"
+}
+
+# The program's processes in this test's own Wine prefix, each with its command line: another
+# prefix on the machine may run the program at the same time. Wine hands WINEPREFIX down to
+# every process it starts.
+OwnProgramProcesses() {
+    local pid
+    for pid in $(pgrep -f 'grimhollow-db\.exe'); do
+        # One that ended meanwhile has no environment left to read, and is no longer there.
+        tr '\0' '\n' 2>/dev/null </proc/"$pid"/environ | grep -qxF "WINEPREFIX=$WINEPREFIX" &&
+            echo "$pid $(tr '\0' ' ' 2>/dev/null </proc/"$pid"/cmdline)"
+    done
+    return 0
 }
 
 echo "== The portable zip"
