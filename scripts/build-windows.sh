@@ -23,6 +23,8 @@ PKG_CONFIG_LIBDIR="$testPrefix/lib/pkgconfig" cmake -S . -B build-windows -G Nin
     -DCMAKE_PREFIX_PATH="$windowsPrefixes" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DGRIMHOLLOW_TESTS="$withTests" >/dev/null
+# windowsPackageName, as the installer's rules name it.
+source build-windows/packaging/package-facts.sh
 cmake --build build-windows -j"$jobs"
 
 # The portable folder: the program with every DLL and plugin it loads beside it.

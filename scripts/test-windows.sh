@@ -7,6 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build-windows.sh --tests
 source scripts/windows-toolchain.sh
+# The title the windows, the install folder and the Start menu carry, and windowsPackageName.
+source build-windows/packaging/package-facts.sh
 
 export WINEPREFIX="$PWD/build-windows/wine" WINEARCH=win64 WINEDEBUG=-all
 # No prompts to install Wine's .NET and browser stand-ins, which nothing here uses.
@@ -72,7 +74,7 @@ PressOn() {
 # Starts the program as a player would and walks the start: the splash, the welcome window about
 # 6 s later, "Start" to the main menu, and its close box ending the program.
 RunAsPlayer() {
-    local program="$1" title="Grimhollow Data Base"
+    local program="$1"
     echo "-- $program"
     (cd "$(dirname "$program")" && exec env -u WINEPATH wine "$(basename "$program")") &
     local wine=$!
@@ -127,14 +129,13 @@ unzip -q "build-windows/package/$windowsPackageName.zip" -d "$blackBox/portable"
 RunAsPlayer "$blackBox/portable/$windowsPackageName/grimhollow-db.exe"
 
 echo "== The installer"
-installed="$WINEPREFIX/drive_c/Program Files/Grimhollow Data Base"
-uninstallKey='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Grimhollow Data Base'
-startMenu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
-startMenu+="/Grimhollow Data Base"
+installed="$WINEPREFIX/drive_c/Program Files/$title"
+uninstallKey="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$title"
+startMenu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$title"
 wine "build-windows/package/$windowsPackageName-setup.exe" /S
 wineserver --wait
 [[ -f "$installed/grimhollow-db.exe" ]] || Fail "nothing installed in $installed"
-[[ -f "$startMenu/Grimhollow Data Base.lnk" ]] || Fail "no Start-menu shortcut"
+[[ -f "$startMenu/$title.lnk" ]] || Fail "no Start-menu shortcut"
 wine reg query "$uninstallKey" /v UninstallString | grep -q 'Uninstall.exe' ||
     Fail "no uninstaller in the installed-programs list"
 RunAsPlayer "$installed/grimhollow-db.exe"

@@ -4,7 +4,6 @@
 # options and the compiler, so a change to any of them builds anew and nothing else does.
 
 source "$(dirname "${BASH_SOURCE[0]}")/jobs.sh"
-windowsPackageName=grimhollow-db-2.0-win64
 windowsCache="${XDG_CACHE_HOME:-$HOME/.cache}/grimhollow-db"
 windowsToolchain="$PWD/cmake/mingw-w64-x86_64.cmake"
 

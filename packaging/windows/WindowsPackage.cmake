@@ -43,7 +43,7 @@ set(CPACK_GENERATOR NSIS)
 # A 64-bit installer for a 64-bit program: it writes the native registry view and runs where
 # no 32-bit support is installed.
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
-set(CPACK_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-win64-setup)
+set(CPACK_PACKAGE_FILE_NAME ${GRIMHOLLOW_WINDOWS_PACKAGE}-setup)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "${GRIMHOLLOW_TITLE}")
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "${GRIMHOLLOW_TITLE}")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
