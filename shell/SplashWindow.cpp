@@ -58,14 +58,17 @@ const WindowEntry kOpeningSplashWindow{OpeningSplashLayout(), WindowKind::Splash
 const WindowEntry kClosingSplashWindow{SplashLayout(windows::kClosingSplash), WindowKind::Splash,
                                        kClosingSplash};
 
-SplashWindow::SplashWindow(Variant variant)
-    : SplashWindow(variant,
-                   variant == Variant::Opening ? kOpeningSplashWindow : kClosingSplashWindow) {
+namespace {
+
+const WindowEntry& EntryOf(SplashWindow::Variant variant) {
+    return variant == SplashWindow::Variant::Opening ? kOpeningSplashWindow : kClosingSplashWindow;
 }
 
-SplashWindow::SplashWindow(Variant variant, const WindowEntry& entry)
-    : ProgramWindow(entry.layout), variant_(variant),
-      controls_(BuildControls(Client(), entry.controls)) {
+} // namespace
+
+SplashWindow::SplashWindow(Variant variant)
+    : ProgramWindow(EntryOf(variant).layout), variant_(variant),
+      controls_(BuildControls(Client(), EntryOf(variant).controls)) {
     controls_.Get<QLabel>("imgLogo")->setPixmap(SplashLogo());
     // Qt's default coarse timer may tick up to 5 % early; the splash lasts the full six seconds.
     timer1_.setTimerType(Qt::PreciseTimer);

@@ -29,8 +29,6 @@ public:
     void Timer1Tick();
 
 private:
-    SplashWindow(Variant variant, const WindowEntry& entry);
-
     Variant variant_;
     Controls controls_;
     QTimer timer1_;
