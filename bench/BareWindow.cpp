@@ -2,7 +2,8 @@
 // "--with-text" it also shows one line in Qt's default font, the least a window with text pays.
 
 #include "bench/FirstPaintReport.h"
-#include "shell/SplashWindow.h"
+#include "shell/ProgramWindow.h"
+#include "shell/ShellEntries.h"
 #include "shell/Twips.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "calculators/AttackRating.h"
-#include "calculators/CalculatorWindow.h"
-#include "shell/MainPageWindow.h"
+#include "calculators/CalculatorEntries.h"
+#include "shell/ShellEntries.h"
 #include "shell/WindowNames.h"
 
 #include <array>

@@ -10,13 +10,6 @@
 
 namespace grimhollow {
 
-// A calculator's entry: a window that a button of another window opens, and that answers.
-constexpr WindowEntry CalculatorEntry(const WindowSpec& layout, std::span<const Control> controls,
-                                      OpeningButton openedBy, std::string_view calculate,
-                                      std::string_view close, AnswerFunction answer) {
-    return {layout, WindowKind::Calculator, controls, openedBy, calculate, close, answer};
-}
-
 class CalculatorWindow : public ProgramWindow {
 public:
     explicit CalculatorWindow(const WindowEntry& calculator);

@@ -1,6 +1,6 @@
-#include "calculators/CalculatorWindow.h"
+#include "calculators/CalculatorEntries.h"
 #include "calculators/ExperienceLoss.h"
-#include "shell/MainPageWindow.h"
+#include "shell/ShellEntries.h"
 #include "shell/WindowNames.h"
 
 #include <array>

@@ -1,7 +1,6 @@
-#include "calculators/CalculatorWindow.h"
-#include "calculators/CalculatorWindows.h"
+#include "calculators/CalculatorEntries.h"
 #include "calculators/MeleeDamage.h"
-#include "shell/MainPageWindow.h"
+#include "shell/ShellEntries.h"
 #include "shell/WindowNames.h"
 
 #include <array>

@@ -1,5 +1,4 @@
-#include "calculators/CalculatorWindow.h"
-#include "calculators/CalculatorWindows.h"
+#include "calculators/CalculatorEntries.h"
 #include "calculators/ThrowingDamage.h"
 #include "shell/WindowNames.h"
 

@@ -3,14 +3,11 @@
 // The Horadric Cube formulae: the player picks a first ingredient and its partners from three
 // groups of option buttons and asks the formula table what the cube makes of them.
 
-#include "cube/CubeFormulas.h"
+#include "cube/HoradricCubeTable.h"
 #include "shell/ControlTable.h"
 #include "shell/ProgramWindow.h"
-#include "shell/WindowRegistry.h"
 
 namespace grimhollow {
-
-extern const WindowEntry kHoradricCubeWindow;
 
 class HoradricCubeWindow : public ProgramWindow {
 public:

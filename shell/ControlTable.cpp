@@ -1,6 +1,8 @@
 #include "shell/ControlTable.h"
 
 #include "shell/Accessibility.h"
+#include "shell/Fonts.h"
+#include "shell/SharedLook.h"
 #include "shell/Twips.h"
 #include "shell/Widgets.h"
 

@@ -1,10 +1,8 @@
 #pragma once
 
-// A window's contents as a declarative table: one row per control, in twips, listed from
-// the top of the stacking order down. BuildControls turns the rows into widgets.
+// BuildControls turns a window's control table into widgets.
 
-#include "shell/Fonts.h"
-#include "shell/SharedLook.h"
+#include "shell/Control.h"
 
 #include <QString>
 #include <QWidget>
@@ -16,30 +14,6 @@
 class QButtonGroup;
 
 namespace grimhollow {
-
-enum class Kind { Label, PushButton, TextBox, OptionButton, Frame, PictureBox, Image };
-enum class Align { Left, Centre, Right };
-
-inline constexpr int kNoTabStop = -1;
-
-struct Control {
-    std::string_view name;
-    Kind kind;
-    std::string_view caption;
-    int left;
-    int top;
-    int width;
-    int height;
-    int tabIndex;
-    Look look;
-    FontSpec font;
-    Align align = Align::Left;
-    std::string_view container = {}; // empty: the window itself
-    std::string_view buddy = {};     // a prompt label names the input box it asks for, the
-                                     // group of the option button, or the push button it
-                                     // describes
-    bool autoSize = false;           // the label takes the size of its caption
-};
 
 // The widgets a table made, by control name. A name the table lacks, or a control of another
 // type than asked for, is a mistake in the window's code, never a state to handle: the lookup

@@ -5,11 +5,8 @@
 
 #include "shell/ControlTable.h"
 #include "shell/ProgramWindow.h"
-#include "shell/WindowRegistry.h"
 
 namespace grimhollow {
-
-extern const WindowEntry kMainMenuWindow;
 
 class MainPageWindow : public ProgramWindow {
 public:

@@ -1,6 +1,7 @@
 #include "shell/ShellWindows.h"
 
 #include "shell/MainPageWindow.h"
+#include "shell/ShellEntries.h"
 #include "shell/SplashWindow.h"
 #include "shell/StartUpWindow.h"
 #include "shell/WindowNames.h"

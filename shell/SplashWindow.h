@@ -5,18 +5,10 @@
 
 #include "shell/ControlTable.h"
 #include "shell/ProgramWindow.h"
-#include "shell/WindowRegistry.h"
 
 #include <QTimer>
 
 namespace grimhollow {
-
-// The client area both splash windows share, in twips.
-inline constexpr int kSplashWidth = 7380;
-inline constexpr int kSplashHeight = 4245;
-
-extern const WindowEntry kOpeningSplashWindow;
-extern const WindowEntry kClosingSplashWindow;
 
 class SplashWindow : public ProgramWindow {
 public:

@@ -4,11 +4,8 @@
 
 #include "shell/ControlTable.h"
 #include "shell/ProgramWindow.h"
-#include "shell/WindowRegistry.h"
 
 namespace grimhollow {
-
-extern const WindowEntry kWelcomeWindow;
 
 class StartUpWindow : public ProgramWindow {
 public:

@@ -1,14 +1,12 @@
 #pragma once
 
-// The program's one list of its windows: what each one is, which button of which window opens
-// it, and for a window that answers, the button that asks and the answer. The menu and the
-// calculators wire their opening buttons from it; the soak, the benchmarks and the tests walk it.
-// It also keeps the record of the open windows, each at most once: the program ends when that
-// record empties, as Qt's own last-window rule ignores tool windows.
+// The program's one list of its windows: each layer puts its windows' entries into it
+// (WindowEntry.h), with how to make each window. The menu and the calculators wire their opening
+// buttons from it; the soak, the benchmarks and the tests walk it. It also keeps the record of
+// the open windows, each at most once: the program ends when that record empties, as Qt's own
+// last-window rule ignores tool windows.
 
-#include "core/Answer.h"
-#include "shell/ControlTable.h"
-#include "shell/ProgramWindow.h"
+#include "shell/WindowEntry.h"
 
 #include <QWidget>
 #include <functional>
@@ -20,38 +18,6 @@
 #include <vector>
 
 namespace grimhollow {
-
-enum class WindowKind {
-    Splash,     // timed, without a title bar
-    Guide,      // the welcome window and the main menu
-    Calculator, // answers from typed numbers
-    Cube,       // answers from chosen ingredients
-};
-
-struct WindowEntry;
-
-// The button of another window that opens this one.
-struct OpeningButton {
-    const WindowEntry* window;
-    std::string_view button;
-};
-
-struct WindowEntry {
-    WindowSpec layout;
-    WindowKind kind;
-    std::span<const Control> controls;
-    std::optional<OpeningButton> openedBy = std::nullopt; // none: the program's own road
-    std::string_view calculate = {};                      // the button that asks for the answer
-    std::string_view close = {};                          // the button that closes this window
-    AnswerFunction answer = nullptr;
-
-    std::string_view Name() const { return layout.name; }
-};
-
-// The entry's text boxes, or its option buttons, in reading order: top to bottom, then left to
-// right.
-std::vector<std::string_view> Boxes(const WindowEntry& entry);
-std::vector<std::string_view> Options(const WindowEntry& entry);
 
 using WindowFactory = std::function<QWidget*()>;
 

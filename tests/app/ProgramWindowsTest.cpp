@@ -3,6 +3,7 @@
 // every button that opens a window opens it once however often it is pressed.
 
 #include "app/StartUp.h"
+#include "shell/ControlTable.h"
 #include "shell/WindowNames.h"
 #include "shell/WindowRegistry.h"
 #include "tests/support/WindowInspection.h"

@@ -5,6 +5,7 @@
 
 #include "app/StartUp.h"
 #include "shell/ControlTable.h"
+#include "shell/Fonts.h"
 #include "shell/WindowRegistry.h"
 #include "tests/support/WindowTesting.h"
 

@@ -1,8 +1,8 @@
 // The start-up and exit roads through the shell windows, and the window record that
 // decides when the program ends.
 
-#include "shell/MainPageWindow.h"
 #include "shell/ProgramWindow.h"
+#include "shell/ShellEntries.h"
 #include "shell/ShellWindows.h"
 #include "shell/SplashWindow.h"
 #include "shell/WindowNames.h"
