@@ -1,6 +1,7 @@
 #include "core/Conversions.h"
 
 #include "core/CheckedArithmetic.h"
+#include "core/FloatingText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,8 +9,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
-#include <system_error>
 
 namespace grimhollow {
 
@@ -21,7 +22,7 @@ using Cause = CalculationError::Cause;
 
 // The significand takes digits while it stays below this, so that it always fits 64 bits; past
 // 19 significant digits only whether any digit is nonzero can still matter to the rounding to
-// a whole number, and the floating readers hand the text itself to std::from_chars.
+// a whole number, and the floating readers hand the text itself to the floating conversion.
 constexpr std::uint64_t kSignificandLimit = 1'000'000'000'000'000'000;
 
 // A written exponent saturates here, far beyond any Double, so that adding the digits' own
@@ -32,8 +33,8 @@ constexpr std::int64_t kExponentLimit = 100'000'000'000'000'000;
 // where nonzero digits were left out of the significand (`inexact`).
 struct Decimal {
     bool negative = false;
-    // From the sign "-" (a "+" and the blanks left out) to the end: what std::from_chars reads
-    // once the commas are out.
+    // From the sign "-" (a "+" and the blanks left out) to the end: what the floating conversion
+    // reads once the commas are out.
     std::string_view number;
     bool grouped = false;
     std::uint64_t significand = 0;
@@ -138,21 +139,19 @@ Decimal ReadOrThrow(std::string_view text) {
     return decimal;
 }
 
-// std::from_chars rounds the exact decimal straight to the requested type, so a Single is
-// never rounded twice through a Double. It only ever sees checked texts without commas, as it
-// also reads "inf", "nan" and hexadecimal.
+// The exact decimal is rounded straight to the requested type, so a Single is never rounded twice
+// through a Double. Only checked texts without commas are read, so nothing else ("inf", "nan",
+// hexadecimal) the floating readers know can come in.
 template <typename Floating> Floating ToNearest(std::string_view number, const Decimal& decimal) {
-    // Out of range leaves the value at zero. A significand of at most 19 digits makes a positive
-    // scale an overflow and any other an underflow.
-    Floating value = 0;
-    if (std::from_chars(number.data(), number.data() + number.size(), value).ec ==
-        std::errc::result_out_of_range) {
-        if (decimal.scale > 0) {
-            throw CalculationError(Cause::Overflow);
-        }
-        return decimal.negative ? -value : value;
+    if (const std::optional<Floating> value = NearestFloating<Floating>(number)) {
+        return *value;
     }
-    return value;
+    // A significand of at most 19 digits makes a positive scale an overflow and any other an
+    // underflow.
+    if (decimal.scale > 0) {
+        throw CalculationError(Cause::Overflow);
+    }
+    return decimal.negative ? -Floating{0} : Floating{0};
 }
 
 template <typename Floating> Floating ToNearest(const Decimal& decimal) {
@@ -198,7 +197,7 @@ Integer ToNearestInteger(const Decimal& decimal) {
     return CheckedInteger(decimal.negative ? -bounded : bounded);
 }
 
-// std::to_chars rounds the exact binary value to the requested digits, ties to even. Values the
+// The exact binary value is rounded to the requested digits, ties to even. Values the
 // calculators never store (NaN, infinities) still get a text, as writing never fails. The text
 // is laid out in place and copied out once.
 template <int kDigits> std::string ToText(Double value) {
@@ -215,9 +214,7 @@ template <int kDigits> std::string ToText(Double value) {
     // Largest: "d." + (kDigits - 1) digits + "e-308".
     char scientific[kDigits + 8];
     char* const scientificEnd =
-        std::to_chars(scientific, scientific + sizeof scientific, std::fabs(value),
-                      std::chars_format::scientific, kDigits - 1)
-            .ptr;
+        WriteScientific(scientific, scientific + sizeof scientific, std::fabs(value), kDigits - 1);
     const char* const exponentAt = std::find(scientific, scientificEnd, 'e');
     // The significant digits without the point and without trailing zeros.
     char digits[kDigits];

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program needs to build, run and be tested, if any are missing.
-# Usage: scripts/install-dependencies.sh [build|test|bench|package|windows]
+# Usage: scripts/install-dependencies.sh [build|test|bench|package|windows|web|web-test]
 set -euo pipefail
 source "$(dirname "$0")/fuzz-toolchain.sh"
 
@@ -30,6 +30,16 @@ fi
 if [[ "${1:-build}" == windows ]]; then
     packages+=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev debian-archive-keyring m4
                googletest nsis zip unzip wine wine64 xvfb x11-utils xdotool)
+fi
+# The web edition: emscripten for its module, what cuts the faces down to web fonts, npm for the
+# test tools the lockfiles pin; for its tests, Chromium to drive and GMP and GoogleTest built for
+# WebAssembly from Debian's sources.
+if [[ "${1:-build}" == web || "${1:-build}" == web-test ]]; then
+    packages+=(emscripten fonttools python3-brotli python3)
+    command -v npm >/dev/null || packages+=(npm)
+fi
+if [[ "${1:-build}" == web-test ]]; then
+    packages+=(chromium googletest dpkg-dev debian-archive-keyring m4)
 fi
 # Making the Debian package and checking it: dependencies, metadata, man page, lintian and
 # hardening-check (devscripts), a clean Debian 12 to install it in, and what reads the icons and

@@ -4,7 +4,8 @@
 # options and the compiler, so a change to any of them builds anew and nothing else does.
 
 source "$(dirname "${BASH_SOURCE[0]}")/jobs.sh"
-windowsCache="${XDG_CACHE_HOME:-$HOME/.cache}/grimhollow-db"
+source "$(dirname "${BASH_SOURCE[0]}")/debian-sources.sh"
+windowsCache="$sourceCache"
 windowsToolchain="$PWD/cmake/mingw-w64-x86_64.cmake"
 
 # The same Debian versions as the host's Qt, whose tools (moc, rcc) the build uses, and GMP: the
@@ -39,25 +40,6 @@ qtPrefix="$windowsCache/qt-${qtSourceVersion%%+*}-win64-$qtKey"
 testPrefix="$windowsCache/test-libraries-win64-$(CacheKey "$gmpSourceVersion" "${gmpOptions[@]}" \
     "$(dpkg-query -W -f='${Version}' googletest 2>/dev/null)")"
 windowsPrefixes="$qtPrefix;$testPrefix"
-
-# Fetches a Debian source package through a private apt configuration, so that the system's
-# own sources stay as they are, and unpacks it into the given folder.
-FetchDebianSource() {
-    local package="$1" version="$2" into="$3"
-    local apt="$windowsCache/apt"
-    mkdir -p "$apt/lists/partial" "$apt/archives/partial" "$apt/source"
-    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg]" \
-        "http://deb.debian.org/debian bookworm main" >"$apt/sources.list"
-    local options=(-qq -o Dir::Etc::SourceList="$apt/sources.list"
-        -o Dir::Etc::SourceParts=/dev/null
-        -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/archives"
-        -o Debug::NoLocking=1 -o APT::Sandbox::User="$(id -un)")
-    apt-get "${options[@]}" update
-    (cd "$apt/source" && apt-get "${options[@]}" source --download-only "$package=$version")
-    rm -rf "$into"
-    mkdir -p "$(dirname "$into")"
-    dpkg-source --no-check -x "$apt/source/${package}_${version#*:}.dsc" "$into" >/dev/null
-}
 
 BuildQtForWindows() {
     [[ -f "$qtPrefix/.complete" ]] && return

@@ -14,7 +14,7 @@ MainPageWindow::MainPageWindow()
       controls_(BuildControls(this, kMainMenuWindow.controls)) {
     // The "GO!" buttons open the windows whose entries name them.
     ConnectOpeningButtons(windows::kMainMenu, controls_, this);
-    connect(controls_.Get<QPushButton>("Command7"), &QPushButton::clicked, this,
+    connect(controls_.Get<QPushButton>(kMenuExitButton), &QPushButton::clicked, this,
             &MainPageWindow::Command7Click);
 }
 

@@ -11,6 +11,12 @@ namespace grimhollow {
 inline constexpr int kSplashWidth = 7380;
 inline constexpr int kSplashHeight = 4245;
 
+// The buttons of the program's own road: the welcome window's "Start" goes on to the main menu,
+// its "Exit" and the menu's "EXIT" leave through the closing splash.
+inline constexpr std::string_view kStartButton = "Command1";
+inline constexpr std::string_view kWelcomeExitButton = "Command2";
+inline constexpr std::string_view kMenuExitButton = "Command7";
+
 extern const WindowEntry kOpeningSplashWindow;
 extern const WindowEntry kClosingSplashWindow;
 extern const WindowEntry kWelcomeWindow;

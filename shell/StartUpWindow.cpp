@@ -12,9 +12,9 @@ namespace grimhollow {
 StartUpWindow::StartUpWindow()
     : ProgramWindow(kWelcomeWindow.layout),
       controls_(BuildControls(this, kWelcomeWindow.controls)) {
-    connect(controls_.Get<QPushButton>("Command1"), &QPushButton::clicked, this,
+    connect(controls_.Get<QPushButton>(kStartButton), &QPushButton::clicked, this,
             &StartUpWindow::Command1Click);
-    connect(controls_.Get<QPushButton>("Command2"), &QPushButton::clicked, this,
+    connect(controls_.Get<QPushButton>(kWelcomeExitButton), &QPushButton::clicked, this,
             &StartUpWindow::Command2Click);
 }
 

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the web edition into build-web/site/: a static site, index.html and what it loads, that
+# any static web server serves and that also opens straight from disk. Its windows are the
+# desktop's, written down by the desktop's own code (web/ExportWindows.cpp); its answers are the
+# desktop's C++ compiled to WebAssembly (web/PageAnswers.cpp).
+# Usage: [JOBS=N] scripts/build-web.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-dependencies.sh web
+source scripts/web-toolchain.sh
+
+echo "== The answers, compiled to WebAssembly"
+emcmake cmake -S . -B build-web/wasm -DGRIMHOLLOW_WEB=ON -DGRIMHOLLOW_TESTS=OFF \
+    -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+cmake --build build-web/wasm -j"$jobs" --target grimhollow-answers >/dev/null
+
+echo "== The desktop's windows, written down"
+cmake -S . -B build-web/native -DCMAKE_BUILD_TYPE=Release -DGRIMHOLLOW_TESTS=OFF >/dev/null
+cmake --build build-web/native -j"$jobs" --target grimhollow-web-export >/dev/null
+
+site=build-web/site
+rm -rf "$site"
+mkdir -p "$site"
+build-web/native/grimhollow-web-export "$site"
+cp build-web/wasm/grimhollow-answers.js "$site/answers.js"
+cp assets/icon-32.png "$site/"
+python3 web/make-site.py "$site" web/page assets/fonts/YanoneKaffeesatz-Bold.otf
+echo "build-web: the site is in $site ($(du -cb "$site"/*.* "$site"/fonts/*.woff2 | tail -1 | cut -f1) bytes at most to load)"

@@ -1,0 +1,394 @@
+// Writes down the desktop's windows for the web page: every window of the window record, built
+// by the desktop's own code on the offscreen platform, with each control where the desktop lays
+// it out, in its font and colours, named as the desktop names it to assistive technology. The
+// page draws what this writes, so a change to a control table changes every edition.
+//
+// Usage: grimhollow-web-export SITE-FOLDER
+// Writes SITE-FOLDER/windows.js and the pictures the windows show.
+
+#include "app/StartUp.h"
+#include "assets/Assets.h"
+#include "cube/HoradricCubeTable.h"
+#include "shell/ControlTable.h"
+#include "shell/FocusFrame.h"
+#include "shell/ProgramWindow.h"
+#include "shell/SharedLook.h"
+#include "shell/SharedStyle.h"
+#include "shell/ShellEntries.h"
+#include "shell/SplashWindow.h"
+#include "shell/WindowOperations.h"
+#include "shell/WindowRegistry.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QFrame>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace grimhollow;
+
+namespace {
+
+QString Hex(const QColor& colour) {
+    return colour.name(QColor::HexRgb);
+}
+
+const char* FaceName(Face face) {
+    switch (face) {
+    case Face::Arial:
+        return "arial";
+    case Face::MsSansSerif:
+        return "dialog";
+    case Face::Decorative:
+        break;
+    }
+    return "decorative";
+}
+
+const char* KindName(Kind kind) {
+    switch (kind) {
+    case Kind::Label:
+        return "label";
+    case Kind::PushButton:
+        return "button";
+    case Kind::TextBox:
+        return "box";
+    case Kind::OptionButton:
+        return "option";
+    case Kind::Frame:
+        return "frame";
+    case Kind::PictureBox:
+        return "picture";
+    case Kind::Image:
+        break;
+    }
+    return "image";
+}
+
+const char* WindowKindName(WindowKind kind) {
+    switch (kind) {
+    case WindowKind::Splash:
+        return "splash";
+    case WindowKind::Guide:
+        return "guide";
+    case WindowKind::Calculator:
+        return "calculator";
+    case WindowKind::Cube:
+        break;
+    }
+    return "cube";
+}
+
+const char* BorderName(Border border) {
+    switch (border) {
+    case Border::DialogFrame:
+        return "dialog";
+    case Border::ToolWindow:
+        return "tool";
+    case Border::FixedSingle:
+        break;
+    }
+    return "single";
+}
+
+const char* AlignName(Qt::Alignment alignment) {
+    if (alignment & Qt::AlignHCenter) {
+        return "centre";
+    }
+    return alignment & Qt::AlignRight ? "right" : "left";
+}
+
+// The border a frame or a label draws: none, a sunken panel, or an etched box.
+const char* BorderOf(const QFrame* frame) {
+    if (!frame || frame->frameShape() == QFrame::NoFrame) {
+        return "none";
+    }
+    return frame->frameShape() == QFrame::Box ? "etched" : "sunken";
+}
+
+// Where a widget stands in the window's client area, and on top of what: the widgets in the
+// order they are painted, bottom first.
+void PaintOrder(QWidget* widget, QList<QWidget*>& order) {
+    for (QObject* child : widget->children()) {
+        if (auto* each = qobject_cast<QWidget*>(child); each && !each->isWindow()) {
+            order << each;
+            PaintOrder(each, order);
+        }
+    }
+}
+
+// The colour the focus frame is drawn in, as the desktop's style draws it: on a push button's
+// face, or around the control on what lies behind it.
+QString FocusColour(QWidget* widget, const QColor& behind) {
+    const QColor ground =
+        qobject_cast<QPushButton*>(widget) ? widget->palette().color(QPalette::Button) : behind;
+    return Hex(FocusFrameColour(widget->palette().color(QPalette::Highlight), ground));
+}
+
+QJsonObject Font(const QFont& font, Face face) {
+    return {{"face", FaceName(face)},
+            {"family", QFontInfo(font).family()},
+            {"px", font.pixelSize()},
+            {"bold", font.bold()}};
+}
+
+class WindowWriter {
+public:
+    WindowWriter(const WindowEntry& entry, ProgramWindow* window)
+        : entry_(entry), window_(window), client_(window->Client()) {}
+
+    QJsonObject Write() {
+        QList<QWidget*> order;
+        PaintOrder(client_, order);
+        QJsonArray controls;
+        for (const Control& row : entry_.controls) {
+            auto* widget = client_->findChild<QWidget*>(ToQString(row.name));
+            controls << ControlOf(row, widget, static_cast<int>(order.indexOf(widget)));
+        }
+        QJsonObject written{
+            {"name", ToQString(entry_.Name())},
+            {"kind", WindowKindName(entry_.kind)},
+            {"caption", window_->windowTitle()},
+            {"accessibleName", Accessible(window_, QAccessible::Name)},
+            {"picture", entry_.layout.background
+                            ? QString::fromLatin1(kBackgroundPicture).section(u'/', -1)
+                            : QString()},
+            {"width", client_->width()},
+            {"height", client_->height()},
+            {"border", BorderName(entry_.layout.border)},
+            {"frame", (window_->width() - client_->width()) / 2},
+            {"controls", controls},
+            {"tabOrder", TabOrder()},
+            {"initialFocus",
+             window_->focusWidget() ? window_->focusWidget()->objectName() : QString()},
+            {"calculate", ToQString(entry_.calculate)},
+            {"close", ToQString(entry_.close)},
+            {"answers", entry_.answer != nullptr},
+        };
+        if (entry_.layout.clientTopLeft) {
+            written["place"] =
+                QJsonObject{{"left", window_->x() + (window_->width() - client_->width()) / 2},
+                            {"top", window_->y() + (window_->height() - client_->height()) / 2}};
+        }
+        if (entry_.openedBy) {
+            written["openedBy"] =
+                QJsonObject{{"window", ToQString(entry_.openedBy->window->Name())},
+                            {"button", ToQString(entry_.openedBy->button)}};
+        }
+        if (auto* splash = dynamic_cast<SplashWindow*>(window_)) {
+            written["timer"] = splash->Timer1()->interval();
+        }
+        return written;
+    }
+
+private:
+    static QString Accessible(QWidget* widget, QAccessible::Text text) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+        return face ? face->text(text) : QString();
+    }
+
+    QColor Behind(QWidget* widget) const {
+        QWidget* parent = widget->parentWidget();
+        // The background picture's field behind most controls is black.
+        if (parent == client_ && entry_.layout.background) {
+            return Qt::black;
+        }
+        return parent->palette().color(QPalette::Window);
+    }
+
+    QJsonObject ControlOf(const Control& row, QWidget* widget, int paintOrder) {
+        const QPoint at = widget->mapTo(client_, QPoint(0, 0));
+        const QPalette& palette = widget->palette();
+        QJsonObject control{
+            {"name", widget->objectName()},
+            {"kind", KindName(row.kind)},
+            {"x", at.x()},
+            {"y", at.y()},
+            {"width", widget->width()},
+            {"height", widget->height()},
+            {"z", paintOrder},
+            {"font", Font(widget->font(), row.font.face)},
+            {"accessibleName", Accessible(widget, QAccessible::Name)},
+            {"accessibleDescription", Accessible(widget, QAccessible::Description)},
+        };
+        if (widget->parentWidget() != client_) {
+            control["container"] = widget->parentWidget()->objectName();
+        }
+        if (!row.buddy.empty()) {
+            control["buddy"] = ToQString(row.buddy);
+        }
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            text = label->text();
+            control["align"] = AlignName(label->alignment());
+            control["wrap"] = label->wordWrap();
+            control["border"] = BorderOf(label);
+            control["margin"] = label->margin() + label->frameWidth();
+            control["result"] = IsResultLabel(row.look);
+            control["colour"] = Hex(palette.color(QPalette::WindowText));
+            if (label->autoFillBackground()) {
+                control["background"] = Hex(palette.color(QPalette::Window));
+            }
+        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            text = button->text();
+            control["colour"] = Hex(palette.color(QPalette::ButtonText));
+            control["background"] = Hex(palette.color(QPalette::Button));
+        } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+            text = box->text();
+            control["colour"] = Hex(palette.color(QPalette::Text));
+            control["background"] = Hex(palette.color(QPalette::Base));
+        } else if (auto* option = qobject_cast<QRadioButton*>(widget)) {
+            text = option->text();
+            control["colour"] = Hex(palette.color(QPalette::WindowText));
+        } else if (auto* frame = qobject_cast<QFrame*>(widget)) {
+            control["border"] = BorderOf(frame);
+        }
+        // The one picture a control shows, the splash's logo.
+        if (row.kind == Kind::Image) {
+            control["picture"] = QString::fromLatin1(kSplashLogo).section(u'/', -1);
+        }
+        control["text"] = text;
+        control["disabledColour"] = Hex(palette.color(QPalette::Disabled, QPalette::WindowText));
+        if (widget->focusPolicy() & Qt::TabFocus) {
+            control["focusColour"] = FocusColour(widget, Behind(widget));
+        }
+        return control;
+    }
+
+    // The controls Tab can reach, in the table's tab order. Within an option group the toolkit
+    // stops at one button, as the page's own option groups do.
+    QJsonArray TabOrder() const {
+        std::vector<const grimhollow::Control*> rows;
+        for (const grimhollow::Control& row : entry_.controls) {
+            if ((row.kind == Kind::PushButton || row.kind == Kind::TextBox ||
+                 row.kind == Kind::OptionButton) &&
+                row.tabIndex != kNoTabStop) {
+                rows.push_back(&row);
+            }
+        }
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const auto* a, const auto* b) { return a->tabIndex < b->tabIndex; });
+        QJsonArray order;
+        for (const grimhollow::Control* row : rows) {
+            order << ToQString(row->name);
+        }
+        return order;
+    }
+
+    const WindowEntry& entry_;
+    ProgramWindow* window_;
+    QWidget* client_;
+};
+
+// For each first ingredient's button, the partners' buttons it enables.
+QJsonObject CubePartners() {
+    QJsonObject partners;
+    for (const IngredientButton& first : IngredientButtons()) {
+        if (!IsFirstIngredient(first.ingredient)) {
+            continue;
+        }
+        QJsonArray admitted;
+        for (const IngredientButton& partner : IngredientButtons()) {
+            if (AdmittedPartners(first.ingredient).Contains(partner.ingredient)) {
+                admitted << ToQString(partner.button);
+            }
+        }
+        partners[ToQString(first.button)] = admitted;
+    }
+    return partners;
+}
+
+QJsonObject Road() {
+    return {{"openingSplash", ToQString(windows::kOpeningSplash)},
+            {"welcome", ToQString(windows::kWelcome)},
+            {"mainMenu", ToQString(windows::kMainMenu)},
+            {"closingSplash", ToQString(windows::kClosingSplash)},
+            {"start", ToQString(kStartButton)},
+            {"welcomeExit", ToQString(kWelcomeExitButton)},
+            {"menuExit", ToQString(kMenuExitButton)}};
+}
+
+bool CopyPicture(const char* resource, const QString& folder) {
+    const QString path = QString::fromLatin1(resource);
+    const QString name = path.section(u'/', -1);
+    const QString dot = name.section(u'.', -1);
+    const QString twice = path.left(path.size() - dot.size() - 1) + QStringLiteral("@2x.") + dot;
+    bool copied = true;
+    for (const QString& from : {path, twice}) {
+        const QString to = folder + u'/' + from.section(u'/', -1);
+        QFile::remove(to);
+        copied = copied && QFile::copy(from, to) &&
+                 QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                               QFile::ReadOther);
+    }
+    return copied;
+}
+
+bool WriteFile(const QString& path, const QByteArray& contents) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(contents) == contents.size();
+}
+
+QtMessageHandler defaultHandler = nullptr;
+
+// Offscreen windows have no stacking order, and every opening would say so.
+void QuietAboutRaise(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message != QLatin1String("This plugin does not support raise()")) {
+        defaultHandler(type, context, message);
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s SITE-FOLDER\n", argv[0]);
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    defaultHandler = qInstallMessageHandler(&QuietAboutRaise);
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    ApplySharedLook(application);
+    RegisterProgramWindows();
+    WindowRegistry::Instance().SetProgramEndHandler([] {});
+    // Qt names controls for assistive technology only while it listens.
+    QAccessible::setActive(true);
+
+    QJsonArray windows;
+    for (const WindowEntry* entry : WindowRegistry::Instance().Windows()) {
+        auto* window = static_cast<ProgramWindow*>(OpenWindow(entry->Name()));
+        QCoreApplication::processEvents();
+        windows << WindowWriter(*entry, window).Write();
+        CloseWindow(window);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    const QJsonObject program{{"title", ToQString(kProgramTitle)},
+                              {"road", Road()},
+                              {"windows", windows},
+                              {"cubePartners", CubePartners()}};
+
+    const QString site = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(site);
+    bool written = WriteFile(
+        site + QStringLiteral("/windows.js"),
+        "const GRIMHOLLOW = " + QJsonDocument(program).toJson(QJsonDocument::Compact) + ";\n");
+    written = written && CopyPicture(kBackgroundPicture, site) && CopyPicture(kSplashLogo, site);
+    if (!written) {
+        std::fprintf(stderr, "%s: could not write the site into %s\n", argv[0], argv[1]);
+        return 1;
+    }
+    return 0;
+}
