@@ -254,7 +254,11 @@
             what.textContent = window.controls.find((each) => each.result).accessibleDescription;
             client.append(what);
         }
-        panel.append(client);
+        // A window too wide for the viewport scrolls sideways here, under its title bar.
+        const scroller = document.createElement('div');
+        scroller.className = 'scroller';
+        scroller.append(client);
+        panel.append(scroller);
         Relate(window, state, made);
         panel.addEventListener('keydown', (event) => KeepTabInside(event, state));
         panel.addEventListener('pointerdown', () => Activate(window.name), true);
@@ -341,9 +345,10 @@
         const smallest = Math.min(...window.controls.map((control) => control.font.px));
         const scale = Math.min(1, Math.max(room / window.width, smallestText / smallest));
         state.client.style.zoom = scale === 1 ? '' : String(scale);
-        const panelWidth = window.width * scale + (window.border === 'dialog' ? 2 : 0);
-        state.panel.classList.toggle('scrolls', panelWidth > room + 2 * margin);
-        return Math.min(panelWidth, document.documentElement.clientWidth);
+        const panelWidth = Math.min(window.width * scale + (window.border === 'dialog' ? 2 : 0),
+                                    document.documentElement.clientWidth);
+        state.panel.style.width = `${panelWidth}px`;
+        return panelWidth;
     }
 
     function Place(state) {
