@@ -3,9 +3,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <string>
 #include <system_error>
+
+#if !defined(__cpp_lib_to_chars)
+#include <fast_float/fast_float.h>
+#endif
 
 namespace grimhollow {
 
@@ -28,14 +30,6 @@ char* WriteScientific(char* first, char* last, double value, int fractionDigits)
 
 namespace {
 
-double ReadWith(const char* text, double) {
-    return std::strtod(text, nullptr);
-}
-
-float ReadWith(const char* text, float) {
-    return std::strtof(text, nullptr);
-}
-
 // Any digit before the exponent that is not zero.
 bool HasNonzeroDigit(std::string_view number) {
     for (const char c : number.substr(0, number.find_first_of("eE"))) {
@@ -48,11 +42,12 @@ bool HasNonzeroDigit(std::string_view number) {
 
 } // namespace
 
-// strtod and strtof round the exact decimal straight to their type; a text past the range reads
-// as an infinity, one below it as a zero.
+// fast_float rounds the exact decimal straight to its type, as std::from_chars does; the C
+// library's strtod here misrounds texts just past a halfway point between subnormal numbers. A
+// text past the range reads as an infinity, one below it as a zero.
 template <typename Floating> std::optional<Floating> NearestFloating(std::string_view number) {
-    const std::string text(number);
-    const Floating value = ReadWith(text.c_str(), Floating{});
+    Floating value = 0;
+    fast_float::from_chars(number.data(), number.data() + number.size(), value);
     if (std::isinf(value) || (value == 0 && HasNonzeroDigit(number))) {
         return std::nullopt;
     }

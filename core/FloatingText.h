@@ -1,8 +1,9 @@
 #pragma once
 
 // The floating conversions the readers and writers stand on, behind one seam: the standard
-// library's where it has them, the C library's correctly rounded ones where it lacks them (the
-// libc++ of the web edition's compiler).
+// library's where it has them; where it lacks them (the libc++ of the web edition's compiler),
+// the kept, correctly rounded fast_float for reading and the C library's exact printf for
+// writing.
 
 #include <optional>
 #include <string_view>

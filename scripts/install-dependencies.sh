@@ -31,11 +31,11 @@ if [[ "${1:-build}" == windows ]]; then
     packages+=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev debian-archive-keyring m4
                googletest nsis zip unzip wine wine64 xvfb x11-utils xdotool)
 fi
-# The web edition: emscripten for its module, what cuts the faces down to web fonts, npm for the
+# The web edition: emscripten and fast_float for its module, what cuts the faces down to web fonts, npm for the
 # test tools the lockfiles pin; for its tests, Chromium to drive and GMP and GoogleTest built for
 # WebAssembly from Debian's sources.
 if [[ "${1:-build}" == web || "${1:-build}" == web-test ]]; then
-    packages+=(emscripten fonttools python3-brotli python3)
+    packages+=(emscripten libfast-float-dev fonttools python3-brotli python3)
     command -v npm >/dev/null || packages+=(npm)
 fi
 if [[ "${1:-build}" == web-test ]]; then

@@ -6,6 +6,7 @@
 
 #include "core/ErrorScope.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <gtest/gtest.h>
@@ -17,6 +18,14 @@
 namespace grimhollow {
 
 template <std::size_t Boxes> struct AnswerRow {
+    // The typed texts, then the shown part.
+    template <typename... Texts>
+    requires(sizeof...(Texts) == Boxes + 1) AnswerRow(Texts... texts) {
+        const std::array<const char*, Boxes + 1> all{texts...};
+        std::copy_n(all.begin(), Boxes, typed.begin());
+        shown = all.back();
+    }
+
     std::array<const char*, Boxes> typed;
     const char* shown; // nullptr: the error text
 };

@@ -7,6 +7,7 @@
 #include "tests/core/ExpectCalculationError.h"
 #include "tests/halfway/HalfwayTexts.h"
 #include "tests/reference/ExactNumbers.h"
+#include "tests/support/BitCast.h"
 
 #include <array>
 #include <bit>
@@ -69,7 +70,8 @@ void ExpectReading(Kind kind, std::string_view text, Double expected) {
         EXPECT_EQ(value, expected);
     } else {
         // Bits, so that the sign of a zero counts.
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected))
+        EXPECT_EQ(grimhollow::testing::BitCast<std::uint64_t>(value),
+                  grimhollow::testing::BitCast<std::uint64_t>(expected))
             << std::hexfloat << value << " instead of " << expected;
     }
 }
@@ -205,8 +207,8 @@ constexpr FloatingFormat kSingleFormat{
     Kind::Single,
     {0, 1, 0x007fffff, 0x00800000, 0x3f7fffff, 0x3f800000, 0x7f7ffffe, 0x7f7fffff},
     0x7f7fffff,
-    std::bit_cast<std::uint32_t>(1e-5f),
-    std::bit_cast<std::uint32_t>(1e15f),
+    grimhollow::testing::BitCast<std::uint32_t>(1e-5f),
+    grimhollow::testing::BitCast<std::uint32_t>(1e15f),
     kFewestSingleDigits,
     30};
 
@@ -216,8 +218,8 @@ constexpr FloatingFormat kDoubleFormat{"Double",
                                         0x3fefffffffffffff, 0x3ff0000000000000, 0x7feffffffffffffe,
                                         0x7fefffffffffffff},
                                        0x7fefffffffffffff,
-                                       std::bit_cast<std::uint64_t>(1e-5),
-                                       std::bit_cast<std::uint64_t>(1e15),
+                                       grimhollow::testing::BitCast<std::uint64_t>(1e-5),
+                                       grimhollow::testing::BitCast<std::uint64_t>(1e15),
                                        kFewestDoubleDigits,
                                        40};
 

@@ -1,6 +1,8 @@
 #include "core/Conversions.h"
 #include "tests/core/ExpectCalculationError.h"
+#include "tests/halfway/HalfwayTexts.h"
 #include "tests/reference/ExactNumbers.h"
+#include "tests/support/BitCast.h"
 
 #include <algorithm>
 #include <bit>
@@ -28,10 +30,10 @@ using namespace std::literals;
 
 // Bit patterns, so that a zero's sign and an exact tie count.
 std::uint32_t Bits(Single value) {
-    return std::bit_cast<std::uint32_t>(value);
+    return grimhollow::testing::BitCast<std::uint32_t>(value);
 }
 std::uint64_t Bits(Double value) {
-    return std::bit_cast<std::uint64_t>(value);
+    return grimhollow::testing::BitCast<std::uint64_t>(value);
 }
 
 // The exact reading of a text no C library need read right: Windows' strtod does not, past
@@ -306,10 +308,14 @@ std::string ExactText(Double value) {
     return buffer;
 }
 
-std::string ExactText(long double value) {
-    char buffer[1024];
-    std::snprintf(buffer, sizeof buffer, "%.800Le", value);
-    return buffer;
+// The exact decimal of the point halfway from the Double of the bit pattern to the next one up,
+// from the exact digits: not every long double prints exactly where the suites run.
+std::string ExactHalfwayText(std::uint64_t bits) {
+    const halfway::Decimal point = halfway::DoubleHalfway(bits).point;
+    const std::string digits = point.digits.get_str();
+    const long exponent = point.exponent + static_cast<long>(digits.size()) - 1;
+    return digits.substr(0, 1) + "." + (digits.size() > 1 ? digits.substr(1) : "0") + "e" +
+           std::to_string(exponent);
 }
 
 // For each sampled Single, the texts at, just below and just above the halfway point to the next
@@ -320,7 +326,7 @@ TEST(TextToSingle, HalfwayPointsDecideExactly) {
         patterns.push_back(pattern);
     }
     for (std::size_t i = 0; i < patterns.size(); ++i) {
-        const auto low = std::bit_cast<Single>(patterns[i]);
+        const auto low = grimhollow::testing::BitCast<Single>(patterns[i]);
         const Single high = std::nextafter(low, std::numeric_limits<Single>::infinity());
         const Single even = patterns[i] % 2 == 0 ? low : high;
         const TextsAround texts = AroundExactly(ExactText((Double{low} + Double{high}) / 2));
@@ -333,9 +339,8 @@ TEST(TextToSingle, HalfwayPointsDecideExactly) {
     }
 }
 
-// The same for Doubles, whose halfway points are exact as x87 long doubles.
+// The same for Doubles.
 TEST(TextToDouble, HalfwayPointsDecideExactly) {
-    static_assert(std::numeric_limits<long double>::digits >= 64);
     std::vector<std::uint64_t> patterns = {
         0, 1, 0x000fffffffffffff, 0x0010000000000000, 0x3ff0000000000000, 0x7feffffffffffffe};
     std::mt19937_64 random(2718);
@@ -344,11 +349,10 @@ TEST(TextToDouble, HalfwayPointsDecideExactly) {
         patterns.push_back(finite(random));
     }
     for (std::size_t i = 0; i < patterns.size(); ++i) {
-        const auto low = std::bit_cast<Double>(patterns[i]);
+        const auto low = grimhollow::testing::BitCast<Double>(patterns[i]);
         const Double high = std::nextafter(low, kInfinity);
         const Double even = patterns[i] % 2 == 0 ? low : high;
-        const long double halfway = (static_cast<long double>(low) + high) / 2;
-        const TextsAround texts = AroundExactly(ExactText(halfway));
+        const TextsAround texts = AroundExactly(ExactHalfwayText(patterns[i]));
         const std::string sign = i % 2 == 0 ? "" : "-";
         const Double direction = i % 2 == 0 ? 1.0 : -1.0;
         SCOPED_TRACE(sign + texts.at);
@@ -368,7 +372,7 @@ TEST(Reading, OverflowStartsAtTheHalfwayPointPastTheLargestValue) {
     EXPECT_EQ(TextToSingle("-" + singleTexts.below), -FLT_MAX);
 
     const TextsAround doubleTexts =
-        AroundExactly(ExactText(static_cast<long double>(DBL_MAX) + 0x1p970L));
+        AroundExactly(ExactHalfwayText(grimhollow::testing::BitCast<std::uint64_t>(DBL_MAX)));
     ExpectCalculationError([&] { TextToDouble(doubleTexts.at); }, Cause::Overflow);
     ExpectCalculationError([&] { TextToDouble("-" + doubleTexts.above); }, Cause::Overflow);
     EXPECT_EQ(TextToDouble(doubleTexts.below), DBL_MAX);

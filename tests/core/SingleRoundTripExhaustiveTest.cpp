@@ -3,6 +3,7 @@
 // patterns, spread over every core; built only with GRIMHOLLOW_EXHAUSTIVE_TESTS.
 
 #include "core/Conversions.h"
+#include "tests/support/BitCast.h"
 
 #include <algorithm>
 #include <atomic>
@@ -38,13 +39,13 @@ Single NearestToSevenDigits(Single value) {
 std::string Shown(std::uint32_t bits, const std::string& text) {
     char shown[48];
     std::snprintf(shown, sizeof shown, "0x%08x (%a) -> ", static_cast<unsigned>(bits),
-                  static_cast<double>(std::bit_cast<Single>(bits)));
+                  static_cast<double>(grimhollow::testing::BitCast<Single>(bits)));
     return shown + text;
 }
 
 // What is wrong with one bit pattern's round trip; empty when nothing is.
 std::string RoundTripFault(std::uint32_t bits) {
-    const Single value = std::bit_cast<Single>(bits);
+    const Single value = grimhollow::testing::BitCast<Single>(bits);
     const std::string text = grimhollow::SingleToText(value);
     Single read = 0;
     try {

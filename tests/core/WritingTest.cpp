@@ -1,4 +1,5 @@
 #include "core/Conversions.h"
+#include "tests/support/BitCast.h"
 
 #include <bit>
 #include <cfloat>
@@ -152,13 +153,14 @@ void ExpectWrittenLike(Double value, const std::string& text, int digits) {
 TEST(SingleToText, MatchesCorrectRoundingAndLayout) {
     std::vector<Single> values;
     for (int power = -7; power <= 9; ++power) {
-        const auto start = std::bit_cast<std::int32_t>(static_cast<Single>(std::pow(10.0, power)));
+        const auto start =
+            grimhollow::testing::BitCast<std::int32_t>(static_cast<Single>(std::pow(10.0, power)));
         for (std::int32_t pattern = start - 2048; pattern <= start + 2048; ++pattern) {
-            values.push_back(std::bit_cast<Single>(pattern));
+            values.push_back(grimhollow::testing::BitCast<Single>(pattern));
         }
     }
     for (std::uint32_t pattern = 1; pattern <= 0x7f7fffff; pattern += 9973) {
-        values.push_back(std::bit_cast<Single>(pattern));
+        values.push_back(grimhollow::testing::BitCast<Single>(pattern));
     }
     for (std::size_t i = 0; i < values.size(); ++i) {
         const Single value = i % 2 == 0 ? values[i] : -values[i];
@@ -169,15 +171,15 @@ TEST(SingleToText, MatchesCorrectRoundingAndLayout) {
 TEST(DoubleToText, MatchesCorrectRoundingAndLayout) {
     std::vector<Double> values;
     for (int power = -7; power <= 17; ++power) {
-        const auto start = std::bit_cast<std::int64_t>(std::pow(10.0, power));
+        const auto start = grimhollow::testing::BitCast<std::int64_t>(std::pow(10.0, power));
         for (std::int64_t pattern = start - 1024; pattern <= start + 1024; ++pattern) {
-            values.push_back(std::bit_cast<Double>(pattern));
+            values.push_back(grimhollow::testing::BitCast<Double>(pattern));
         }
     }
     std::mt19937_64 random(1618);
     std::uniform_int_distribution<std::uint64_t> finite(1, 0x7fefffffffffffff);
     for (int i = 0; i < 100000; ++i) {
-        values.push_back(std::bit_cast<Double>(finite(random)));
+        values.push_back(grimhollow::testing::BitCast<Double>(finite(random)));
     }
     for (std::size_t i = 0; i < values.size(); ++i) {
         const Double value = i % 2 == 0 ? values[i] : -values[i];

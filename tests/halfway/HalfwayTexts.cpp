@@ -1,5 +1,7 @@
 #include "tests/halfway/HalfwayTexts.h"
 
+#include "tests/support/BitCast.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -107,12 +109,13 @@ Written WrittenDigits(const Decimal& point, const TextShape& shape) {
 } // namespace
 
 HalfwayPoint SingleHalfway(std::uint32_t bits) {
-    return BinaryHalfway(bits, 23, 127, std::bit_cast<float>(bits), std::bit_cast<float>(bits + 1));
+    return BinaryHalfway(bits, 23, 127, grimhollow::testing::BitCast<float>(bits),
+                         grimhollow::testing::BitCast<float>(bits + 1));
 }
 
 HalfwayPoint DoubleHalfway(std::uint64_t bits) {
-    return BinaryHalfway(bits, 52, 1023, std::bit_cast<double>(bits),
-                         std::bit_cast<double>(bits + 1));
+    return BinaryHalfway(bits, 52, 1023, grimhollow::testing::BitCast<double>(bits),
+                         grimhollow::testing::BitCast<double>(bits + 1));
 }
 
 HalfwayPoint IntegerHalfway(long whole) {
