@@ -172,50 +172,11 @@ private slots:
                   std::pair{"another example", &calculator->another}}) {
                 AddRow(*calculator, tag) << example->typed << example->choose << example->shown;
             }
+            for (const AnswerRow& row : calculator->rows) {
+                AddRow(*calculator, row.what)
+                    << row.example.typed << row.example.choose << row.example.shown;
+            }
         }
-        const QString none;
-
-        const CalculatorCase& monster = kMonsterBaseExperience;
-        AddRow(monster, "grouped digits") << QStringList{"17,270,791", "1"} << none
-                                          << "Monster's Base Experience is: 1.727079E+07";
-        AddRow(monster, "empty count") << QStringList{"100", ""} << none << kError;
-        AddRow(monster, "letters") << QStringList{"abc", "2"} << none << kError;
-        AddRow(monster, "overflow") << QStringList{"1E+38", "8"} << none << kError;
-
-        const CalculatorCase& added = kExperienceAdded;
-        AddRow(added, "letters") << QStringList{"abc"} << none << kError;
-        AddRow(added, "empty") << QStringList{""} << none << kError;
-        AddRow(added, "past 16 bits") << QStringList{"40000"} << none << kError;
-
-        const CalculatorCase& loss = kExperienceLoss;
-        AddRow(loss, "examples, Hell") << QStringList{"17,270,791", "19,235,252"} << "optHell"
-                                       << "Your Loss is Equal to: 196446";
-        AddRow(loss, "no difficulty")
-            << QStringList{"17,270,791", "19,235,252"} << none << kAskForDifficulty;
-        AddRow(loss, "letters, no difficulty")
-            << QStringList{"17,270,791", "abc"} << none << kError;
-        AddRow(loss, "empty start") << QStringList{"", "100"} << "optNightmare" << kError;
-
-        const CalculatorCase& attack = kAttackRating;
-        AddRow(attack, "empty dexterity") << QStringList{"", "0"} << none << kError;
-        AddRow(attack, "empty bonus") << QStringList{"20", ""} << none << kError;
-        AddRow(attack, "overflow") << QStringList{"8192", "0"} << none << kError;
-
-        const CalculatorCase& mana = kManaRegeneration;
-        AddRow(mana, "empty mana") << QStringList{"", "0"} << none << kError;
-        AddRow(mana, "empty bonus") << QStringList{"200", ""} << none << kError;
-        AddRow(mana, "out of range") << QStringList{"40000", "0"} << none << kError;
-
-        const CalculatorCase& melee = kMeleeDamage;
-        AddRow(melee, "strength empty") << QStringList{"", "2", "10"} << none << kError;
-        AddRow(melee, "minimum empty") << QStringList{"100", "", "10"} << none << kError;
-        AddRow(melee, "maximum empty") << QStringList{"100", "2", ""} << none << kError;
-        AddRow(melee, "past 16 bits") << QStringList{"1000", "3", "2979"} << none << kError;
-
-        const CalculatorCase& throwing = kThrowingDamage;
-        AddRow(throwing, "dexterity empty") << QStringList{"", "2", "10"} << none << kError;
-        AddRow(throwing, "minimum empty") << QStringList{"100", "", "10"} << none << kError;
-        AddRow(throwing, "maximum empty") << QStringList{"100", "2", ""} << none << kError;
     }
 
     void calculate() {

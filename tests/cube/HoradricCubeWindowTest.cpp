@@ -8,6 +8,7 @@
 #include "tests/reference/ReferenceAnswers.h"
 #include "tests/support/WindowInspection.h"
 #include "tests/support/WindowTesting.h"
+#include "tests/support/WorkedExamples.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -28,8 +29,10 @@
 using namespace grimhollow;
 using grimhollow::testing::Accessible;
 using grimhollow::testing::Child;
+using grimhollow::testing::CubeRow;
 using grimhollow::testing::FindOpenWindow;
 using grimhollow::testing::IsCentredOnScreen;
+using grimhollow::testing::kCubeRows;
 using grimhollow::testing::ResultText;
 using grimhollow::testing::TabWalk;
 using grimhollow::testing::WindowRecordGuard;
@@ -364,29 +367,9 @@ private slots:
     void whatWillIGet_data() {
         QTest::addColumn<QStringList>("choices");
         QTest::addColumn<QString>("shown");
-        auto row = [](const char* name, const QStringList& choices, const char* shown) {
-            QTest::newRow(name) << choices << QString::fromLatin1(shown);
-        };
-        row("rings", {"opt3Rings"}, "One Random Amulet");
-        row("amulets", {"opt3Amulets"}, "One Random Ring");
-        row("health alone", {"opt3Health"}, "Nothing");
-        row("health, gem", {"opt3Health", "opt1Gem"}, "Nothing");
-        row("health, mana", {"opt3Health", "opt3Mana"}, "One Rejuvenation Potion");
-        row("health, mana, gem", {"opt3Health", "opt3Mana", "opt1Gem"},
-            "One Full Rejuvenation Potion");
-        row("3 gems", {"opt3Gems"}, "1 Higher Grade Gem of the Same Type");
-        row("6 gems, sword", {"opt6Gems", "opt1Sword"}, "One Socketed Long Sword");
-        row("6 gems, gem chosen first", {"opt1Gem", "opt6Gems"}, "Nothing");
-        row("bolts", {"opt2Bolts"}, "One Quiver of Arrows");
-        row("arrows", {"opt2Arrows"}, "One Quiver of Bolts");
-        row("spear, quiver", {"opt1Spear", "opt1Arrow"}, "One Stack of Javelins");
-        row("axe, daggers", {"opt1Axe", "opt2Daggers"}, "Throwing Axe");
-        row("axe, sword chosen first", {"opt1Sword", "opt1Axe"}, "Nothing");
-        row("perfect gems, magic item", {"opt3Perfect", "opt1Magic"},
-            "One New Random Magic Item of the Same Type");
-        row("starling, healing", {"optStaring", "optAnyHealing"}, "One Antidote Potion");
-        row("leg, tome", {"optWirt", "optTome"}, "Secret Cow Level");
-        row("leg alone", {"optWirt"}, "Nothing");
+        for (const CubeRow& row : kCubeRows) {
+            QTest::newRow(row.what) << row.choices << row.shown;
+        }
     }
 
     void whatWillIGet() {

@@ -4,7 +4,6 @@
 // window, the set-up, and typing and clicking as a person does.
 
 #include "app/StartUp.h"
-#include "core/ErrorScope.h"
 #include "shell/ControlTable.h"
 #include "shell/WindowOperations.h"
 #include "shell/WindowRegistry.h"
@@ -23,8 +22,6 @@
 #include <vector>
 
 namespace grimhollow::testing {
-
-inline const QString kError = ToQString(kErrorText);
 
 // The program's look and every window a calculator test may open, the menu among them.
 inline void SetUpCalculatorWindowTests() {
