@@ -39,7 +39,7 @@ if [[ "${1:-build}" == web || "${1:-build}" == web-test ]]; then
     command -v npm >/dev/null || packages+=(npm)
 fi
 if [[ "${1:-build}" == web-test ]]; then
-    packages+=(chromium googletest dpkg-dev debian-archive-keyring m4)
+    packages+=(chromium googletest libgtest-dev libgmp-dev dpkg-dev debian-archive-keyring m4)
 fi
 # Making the Debian package and checking it: dependencies, metadata, man page, lintian and
 # hardening-check (devscripts), a clean Debian 12 to install it in, and what reads the icons and

@@ -262,7 +262,10 @@
         Relate(window, state, made);
         panel.addEventListener('keydown', (event) => KeepTabInside(event, state));
         panel.addEventListener('pointerdown', () => Activate(window.name), true);
-        panel.addEventListener('focusin', () => Activate(window.name));
+        panel.addEventListener('focusin', (event) => {
+            state.focused = event.target;
+            Activate(window.name);
+        });
         return state;
     }
 
@@ -394,8 +397,9 @@
             }
         }
         Activate(name);
+        // Where the window's focus was, or where a new window puts it.
         const first = state.window.initialFocus && document.getElementById(Id(state.window, state.window.initialFocus));
-        (first || state.panel).focus({preventScroll: true});
+        (state.focused || first || state.panel).focus({preventScroll: true});
         return state;
     }
 

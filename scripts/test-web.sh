@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Tests the web edition: builds the site (scripts/build-web.sh), runs the core, calculation, cube
+# table and reference suites compiled to WebAssembly under node, and then the page in Debian's
+# Chromium, headless, through tests/web/web-test.mjs with the tools its lockfile pins.
+# Usage: [JOBS=N] scripts/test-web.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-dependencies.sh web-test
+scripts/build-web.sh
+source scripts/web-toolchain.sh
+
+echo "== The suites compiled to WebAssembly, under node"
+BuildTestLibrariesForWeb
+# Emscripten's output fetches its wasm where node has a fetch, and fails on a file path.
+emcmake cmake -S . -B build-web/wasm-tests -DGRIMHOLLOW_WEB=ON -DGRIMHOLLOW_TESTS=ON \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$webTestPrefix" \
+    -DCMAKE_PREFIX_PATH="$webTestPrefix" \
+    "-DCMAKE_CROSSCOMPILING_EMULATOR=node;--no-experimental-fetch" >/dev/null
+cmake --build build-web/wasm-tests -j"$jobs" >/dev/null
+ctest --test-dir build-web/wasm-tests --output-on-failure -j"$jobs"
+
+echo "== The page, in Chromium"
+# The worked examples the desktop's window tests read, written down for the page's.
+cmake -S . -B build-web/examples -DCMAKE_BUILD_TYPE=Release -DGRIMHOLLOW_TESTS=ON >/dev/null
+cmake --build build-web/examples -j"$jobs" --target grimhollow-web-examples >/dev/null
+build-web/examples/grimhollow-web-examples build-web/examples.json
+(cd tests/web && npm ci --ignore-scripts --no-audit --no-fund --silent)
+node tests/web/web-test.mjs build-web/site build-web/examples.json
