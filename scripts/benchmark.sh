@@ -2,7 +2,9 @@
 # Builds the benchmarks in Release in build-bench/ and prints one table: the core's conversions
 # beside the standard library's, each calculation, click to result in every calculator window,
 # memory over 10,000 openings of each window, and start-up and peak memory beside a bare Qt
-# window and one with a label. Windows run on a private Xvfb display.
+# window and one with a label. Windows run on a private Xvfb display. Then the web edition in
+# headless Chromium: its weight, its first paint beside a plain page, click to answer, and
+# Lighthouse's scores.
 # Usage: [JOBS=N] scripts/benchmark.sh [start-up runs, default 41]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,9 +13,13 @@ source scripts/jobs.sh
 # between runs of 41, which take some eight seconds more.
 runs="${1:-41}"
 scripts/install-dependencies.sh bench
+scripts/install-dependencies.sh web-test
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DGRIMHOLLOW_TESTS=OFF \
     -DGRIMHOLLOW_BENCHMARKS=ON >/dev/null
 cmake --build build-bench -j"$jobs" >/dev/null
+# The web edition, and Lighthouse with the tools its lockfile pins.
+scripts/build-web.sh >/dev/null
+(cd bench/web && npm ci --ignore-scripts --no-audit --no-fund --silent)
 
 source scripts/private-display.sh
 # Qt wants a private runtime folder; a fresh one keeps the runs from touching the user's.
@@ -38,3 +44,4 @@ build-bench/grimhollow-bench-clicks
 QT_QPA_PLATFORM=offscreen build-bench/grimhollow-bench-window-cycles
 build-bench/grimhollow-bench-start-up-runner "$runs" build-bench/grimhollow-bench-start-up \
     build-bench/grimhollow-bench-bare-window
+node bench/web/web-benchmark.mjs build-web/site 21

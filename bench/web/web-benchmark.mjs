@@ -1,0 +1,221 @@
+// The web edition's figures, in Debian's Chromium, headless, from a static server on the
+// loopback: the weight of everything the page loads at 1x; navigation to the splash's first
+// paint beside a plain page with one line of text, the web's bare window; a Calculate click to
+// its answer painted, in every calculator; and Lighthouse's performance and accessibility scores.
+// It prints table rows for scripts/benchmark.sh and asserts nothing.
+//
+// Usage: node web-benchmark.mjs SITE-FOLDER [runs, default 21]
+
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import lighthouse from 'lighthouse';
+import puppeteer from 'puppeteer-core';
+
+const site = path.resolve(process.argv[2]);
+const runs = Number(process.argv[3] || 21);
+const text = fs.readFileSync(path.join(site, 'windows.js'), 'utf8');
+const program = JSON.parse(text.slice(text.indexOf('=') + 1).trim().replace(/;$/, ''));
+
+// The web's bare window: a page with one line of text, beside the site.
+const plain = fs.mkdtempSync(path.join(os.tmpdir(), 'plain-page-'));
+fs.writeFileSync(path.join(plain, 'index.html'),
+    '<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><title>Plain</title></head>' +
+    '<body><p>One line of text.</p></body></html>');
+
+const types = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.png': 'image/png',
+    '.jpg': 'image/jpeg', '.gif': 'image/gif', '.woff2': 'font/woff2'};
+function Serve(folder) {
+    const server = http.createServer((request, response) => {
+        const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+        const file = path.join(folder, name === '/' ? 'index.html' : name);
+        if (!file.startsWith(folder + path.sep) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+            response.writeHead(404).end();
+            return;
+        }
+        response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
+        fs.createReadStream(file).pipe(response);
+    });
+    return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+const siteServer = await Serve(site);
+const plainServer = await Serve(plain);
+const siteUrl = `http://127.0.0.1:${siteServer.address().port}/`;
+const plainUrl = `http://127.0.0.1:${plainServer.address().port}/`;
+
+const browserArguments = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', '--disable-default-apps', '--mute-audio'];
+if (process.getuid?.() === 0) {
+    browserArguments.push('--no-sandbox');
+}
+const executablePath = process.env.CHROMIUM || '/usr/bin/chromium';
+const browser = await puppeteer.launch({executablePath, headless: true, args: browserArguments});
+
+function Median(values) {
+    const sorted = [...values].sort((a, b) => a - b);
+    return sorted[Math.floor(sorted.length / 2)];
+}
+
+function Row(measure, value, unit, beside = '', besideValue = null, goal = '') {
+    const shown = (number) => (number === null ? '' : `${number.toFixed(unit === 'KB' || unit === 'ms' ? 1 : 0)} ${unit}`.trim());
+    const ratio = besideValue ? (value / besideValue).toFixed(2) : '';
+    const met = goal ? (goal.met ? 'met' : 'MISSED') : '';
+    console.log(`| ${measure.padEnd(50)} | ${shown(value).padStart(14)} | ${beside.padEnd(22)} | ` +
+        `${shown(besideValue).padStart(14)} | ${ratio.padStart(6)} | ${(goal.text || '').padEnd(9)} | ${met.padEnd(6)} |`);
+}
+
+// Everything the page loads at 1x, as the server sends it: the page's requests while every window
+// is opened once, so that each face and picture a window shows is among them.
+async function Weight() {
+    const page = await browser.newPage();
+    let bytes = 0;
+    page.on('response', async (response) => {
+        if (response.url().startsWith(siteUrl)) {
+            bytes += (await response.buffer()).length;
+        }
+    });
+    await page.evaluateOnNewDocument(() => {
+        const later = window.setTimeout;
+        window.setTimeout = (run, ms, ...rest) => later(run, (ms || 0) / 50, ...rest);
+    });
+    await page.goto(siteUrl, {waitUntil: 'networkidle0'});
+    await page.waitForSelector(`#${program.road.welcome}-${program.road.start}`);
+    await page.click(`#${program.road.welcome}-${program.road.start}`);
+    for (const window of program.windows) {
+        if (window.openedBy && window.openedBy.window === program.road.mainMenu) {
+            await page.focus(`#${program.road.mainMenu}-${window.openedBy.button}`);
+            await page.keyboard.press('Space');
+        }
+    }
+    await page.evaluate(() => document.fonts.ready);
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    await page.close();
+    return bytes / 1000;
+}
+
+// Navigation to the first paint with content: the splash's, or the plain page's line.
+async function FirstPaint(url) {
+    const page = await browser.newPage();
+    await page.goto(url, {waitUntil: 'load'});
+    const paint = await page.evaluate(() => new Promise((resolve) => {
+        const found = performance.getEntriesByName('first-contentful-paint')[0];
+        if (found) {
+            resolve(found.startTime);
+            return;
+        }
+        new PerformanceObserver((list) => resolve(list.getEntriesByName('first-contentful-paint')[0].startTime))
+            .observe({type: 'paint', buffered: true});
+    }));
+    await page.close();
+    return paint;
+}
+
+// From the click's event to the frame that paints its answer, over alternating inputs.
+async function ClickToAnswer(calculator, clicks = 200) {
+    const page = await browser.newPage();
+    await page.evaluateOnNewDocument(() => {
+        const later = window.setTimeout;
+        window.setTimeout = (run, ms, ...rest) => later(run, (ms || 0) / 50, ...rest);
+    });
+    await page.goto(siteUrl);
+    await page.waitForSelector(`#${program.road.welcome}-${program.road.start}`);
+    await page.click(`#${program.road.welcome}-${program.road.start}`);
+    const window = program.windows.find((each) => each.name === calculator);
+    const road = [];
+    for (let at = window; at.openedBy; at = program.windows.find((each) => each.name === at.openedBy.window)) {
+        road.unshift(`#${at.openedBy.window}-${at.openedBy.button}`);
+    }
+    for (const button of road) {
+        await page.focus(button);
+        await page.keyboard.press('Space');
+    }
+    await page.waitForSelector(`#${calculator}-${window.calculate}`);
+    const boxes = window.controls.filter((control) => control.kind === 'box')
+        .sort((a, b) => a.y - b.y || a.x - b.x).map((control) => `${calculator}-${control.name}`);
+    const times = await page.evaluate(async (name, calculate, boxes, clicks) => {
+        const button = document.getElementById(`${name}-${calculate}`);
+        const result = document.getElementById(`${name}-lblResult`);
+        const measured = [];
+        for (let click = 0; click < clicks; ++click) {
+            // Two inputs, so that every click changes the answer.
+            boxes.forEach((id, index) => {
+                document.getElementById(id).value = String((click % 2 ? 3 : 7) + index);
+            });
+            // The answer is there as the click's own task ends, and painted with the next frame.
+            const set = new Promise((resolve) => {
+                new MutationObserver((changes, observer) => {
+                    observer.disconnect();
+                    resolve(performance.now());
+                }).observe(result, {childList: true, characterData: true, subtree: true});
+            });
+            let clicked = 0;
+            button.addEventListener('click', (event) => {
+                clicked = event.timeStamp;
+            }, {once: true});
+            let frames = 0;
+            let answered = false;
+            const counting = () => {
+                if (!answered) {
+                    ++frames;
+                    requestAnimationFrame(counting);
+                }
+            };
+            requestAnimationFrame(counting);
+            button.click();
+            const at = await set;
+            answered = true;
+            measured.push({ms: at - clicked, frames});
+            await new Promise((resolve) => requestAnimationFrame(resolve));
+        }
+        return measured;
+    }, calculator, window.calculate, boxes, clicks);
+    await page.close();
+    return times;
+}
+
+async function Scores() {
+    const port = Number(new URL(browser.wsEndpoint()).port);
+    const result = await lighthouse(siteUrl, {port, output: 'json', logLevel: 'error',
+        onlyCategories: ['performance', 'accessibility'], formFactor: 'desktop',
+        screenEmulation: {mobile: false, width: 1280, height: 800, deviceScaleFactor: 1, disabled: false},
+        throttlingMethod: 'provided'});
+    return {performance: result.lhr.categories.performance.score * 100,
+        accessibility: result.lhr.categories.accessibility.score * 100};
+}
+
+try {
+    const weight = await Weight();
+    Row('web: everything the page loads at 1x', weight, 'KB', '', null,
+        {text: '<= 300 KB', met: weight <= 300});
+    const splash = [];
+    const line = [];
+    for (let run = 0; run < runs; ++run) {
+        splash.push(await FirstPaint(siteUrl));
+        line.push(await FirstPaint(plainUrl));
+    }
+    const first = Median(splash);
+    Row(`web: navigation to the splash's first paint, ${runs} runs`, first, 'ms', 'plain page, one line',
+        Median(line), {text: '<= 150 ms', met: first <= 150});
+    for (const window of program.windows.filter((each) => each.kind === 'calculator')) {
+        const clicks = await ClickToAnswer(window.name);
+        const times = clicks.map((click) => click.ms);
+        const sorted = [...times].sort((a, b) => a - b);
+        const p99 = sorted[Math.floor(sorted.length * 0.99)];
+        // A frame began between the click and its answer only if the answer missed the next one.
+        const late = clicks.filter((click) => click.frames > 0).length;
+        Row(`web: click to answer ${window.name} p50`, Median(times), 'ms');
+        Row(`web: click to answer ${window.name} p99`, p99, 'ms', '', null,
+            {text: '<= 16 ms', met: p99 <= 16});
+        Row(`web: clicks whose answer missed the next frame, ${window.name}`, late, '', '', null,
+            {text: '0', met: late === 0});
+    }
+    const scores = await Scores();
+    Row('web: Lighthouse 12.2.3 performance score', scores.performance, '');
+    Row('web: Lighthouse 12.2.3 accessibility score', scores.accessibility, '');
+} finally {
+    await browser.close();
+    siteServer.close();
+    plainServer.close();
+    fs.rmSync(plain, {recursive: true, force: true});
+}
