@@ -65,6 +65,7 @@ def main():
         text.write_text("".join(sorted(shown - {"\n"})), encoding="utf-8")
         subprocess.run(["pyftsubset", str(source), f"--text-file={text}", "--flavor=woff2",
                         "--layout-features=", "--no-hinting", "--desubroutinize",
+                        "--drop-tables+=FFTM",
                         f"--output-file={fonts / name}"], check=True)
         text.unlink()
         shutil.copyfile(Licence(face, source, decorative),
