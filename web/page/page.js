@@ -269,27 +269,20 @@
         return state;
     }
 
-    // The desktop walks a window's controls in a ring: Tab from the last comes back to the first.
+    // The controls Tab stops at, in order: an option group is one stop, at its chosen button or,
+    // with none chosen, its first.
     function Tabbable(state) {
         const all = [...state.client.querySelectorAll('button, input')].filter((element) => !element.disabled);
-        const seen = new Set();
-        return all.filter((element) => {
-            if (element.type !== 'radio') {
-                return true;
+        const groups = new Map();
+        for (const element of all) {
+            if (element.type === 'radio' && (!groups.has(element.name) || element.checked)) {
+                groups.set(element.name, element);
             }
-            if (seen.has(element.name)) {
-                return false;
-            }
-            seen.add(element.name);
-            const checked = all.find((each) => each.name === element.name && each.checked);
-            return !checked || checked === element;
-        }).map((element) => {
-            const checked = element.type === 'radio' &&
-                all.find((each) => each.name === element.name && each.checked);
-            return checked || element;
-        });
+        }
+        return all.filter((element) => element.type !== 'radio' || groups.get(element.name) === element);
     }
 
+    // The desktop walks a window's controls in a ring: Tab from the last comes back to the first.
     function KeepTabInside(event, state) {
         if (event.key !== 'Tab') {
             return;
