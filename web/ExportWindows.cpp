@@ -44,62 +44,33 @@ QString Hex(const QColor& colour) {
     return colour.name(QColor::HexRgb);
 }
 
-const char* FaceName(Face face) {
-    switch (face) {
-    case Face::Arial:
-        return "arial";
-    case Face::MsSansSerif:
-        return "dialog";
-    case Face::Decorative:
-        break;
-    }
-    return "decorative";
-}
+// What the page calls each face, kind and border.
+template <typename Value> struct Named {
+    Value value;
+    const char* name;
+};
 
-const char* KindName(Kind kind) {
-    switch (kind) {
-    case Kind::Label:
-        return "label";
-    case Kind::PushButton:
-        return "button";
-    case Kind::TextBox:
-        return "box";
-    case Kind::OptionButton:
-        return "option";
-    case Kind::Frame:
-        return "frame";
-    case Kind::PictureBox:
-        return "picture";
-    case Kind::Image:
-        break;
-    }
-    return "image";
-}
+constexpr Named<Face> kFaces[] = {
+    {Face::Arial, "arial"}, {Face::MsSansSerif, "dialog"}, {Face::Decorative, "decorative"}};
+constexpr Named<Kind> kKinds[] = {{Kind::Label, "label"}, {Kind::PushButton, "button"},
+                                  {Kind::TextBox, "box"}, {Kind::OptionButton, "option"},
+                                  {Kind::Frame, "frame"}, {Kind::PictureBox, "picture"},
+                                  {Kind::Image, "image"}};
+constexpr Named<WindowKind> kWindowKinds[] = {{WindowKind::Splash, "splash"},
+                                              {WindowKind::Guide, "guide"},
+                                              {WindowKind::Calculator, "calculator"},
+                                              {WindowKind::Cube, "cube"}};
+constexpr Named<Border> kBorders[] = {
+    {Border::FixedSingle, "single"}, {Border::DialogFrame, "dialog"}, {Border::ToolWindow, "tool"}};
 
-const char* WindowKindName(WindowKind kind) {
-    switch (kind) {
-    case WindowKind::Splash:
-        return "splash";
-    case WindowKind::Guide:
-        return "guide";
-    case WindowKind::Calculator:
-        return "calculator";
-    case WindowKind::Cube:
-        break;
+template <typename Value, std::size_t Count>
+const char* NameOf(Value value, const Named<Value> (&names)[Count]) {
+    for (const Named<Value>& each : names) {
+        if (each.value == value) {
+            return each.name;
+        }
     }
-    return "cube";
-}
-
-const char* BorderName(Border border) {
-    switch (border) {
-    case Border::DialogFrame:
-        return "dialog";
-    case Border::ToolWindow:
-        return "tool";
-    case Border::FixedSingle:
-        break;
-    }
-    return "single";
+    qFatal("grimhollow-web-export: a value the page has no name for");
 }
 
 const char* AlignName(Qt::Alignment alignment) {
@@ -137,7 +108,7 @@ QString FocusColour(QWidget* widget, const QColor& behind) {
 }
 
 QJsonObject Font(const QFont& font, Face face) {
-    return {{"face", FaceName(face)},
+    return {{"face", NameOf(face, kFaces)},
             {"family", QFontInfo(font).family()},
             {"px", font.pixelSize()},
             {"bold", font.bold()}};
@@ -158,7 +129,7 @@ public:
         }
         QJsonObject written{
             {"name", ToQString(entry_.Name())},
-            {"kind", WindowKindName(entry_.kind)},
+            {"kind", NameOf(entry_.kind, kWindowKinds)},
             {"caption", window_->windowTitle()},
             {"accessibleName", Accessible(window_, QAccessible::Name)},
             {"picture", entry_.layout.background
@@ -166,7 +137,7 @@ public:
                             : QString()},
             {"width", client_->width()},
             {"height", client_->height()},
-            {"border", BorderName(entry_.layout.border)},
+            {"border", NameOf(entry_.layout.border, kBorders)},
             {"frame", (window_->width() - client_->width()) / 2},
             {"controls", controls},
             {"tabOrder", TabOrder()},
@@ -212,7 +183,7 @@ private:
         const QPalette& palette = widget->palette();
         QJsonObject control{
             {"name", widget->objectName()},
-            {"kind", KindName(row.kind)},
+            {"kind", NameOf(row.kind, kKinds)},
             {"x", at.x()},
             {"y", at.y()},
             {"width", widget->width()},
