@@ -25,4 +25,6 @@ build-web/native/grimhollow-web-export "$site"
 cp build-web/wasm/grimhollow-answers.js "$site/answers.js"
 cp assets/icon-32.png "$site/"
 python3 web/make-site.py "$site" web/page assets/fonts/YanoneKaffeesatz-Bold.otf
-echo "build-web: the site is in $site ($(du -cb "$site"/*.* "$site"/fonts/*.woff2 | tail -1 | cut -f1) bytes at most to load)"
+# What a page at 1x may load: all but the high-density pictures and the faces' licences.
+loaded=$(find "$site" -type f ! -name '*@2x.*' ! -name '*.txt' -printf '%s\n' | awk '{ sum += $1 } END { print sum }')
+echo "build-web: the site is in $site ($loaded bytes that a page at 1x may load)"
