@@ -61,6 +61,21 @@ sudo=()
 if [[ $(id -u) -ne 0 ]]; then
     sudo=(sudo)
 fi
+# Another package manager (on a desktop, often the automatic updates) may hold apt's lock: then
+# apt waits for it, up to ten minutes, instead of stopping at once.
+Apt() {
+    local output status=0
+    output=$("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=0 \
+        "$@" 2>&1) || status=$?
+    if ((status != 0)) && grep -q 'Could not get lock' <<<"$output"; then
+        echo "Another package manager is running; waiting for it to finish (up to ten minutes)"
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"
+        return
+    fi
+    [[ -z $output ]] || printf '%s\n' "$output"
+    return "$status"
+}
+
 echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+Apt update -qq
+Apt install -y -qq --no-install-recommends "${missing[@]}"
