@@ -54,10 +54,6 @@ QColor FocusFrameColour(const QColor& highlight, const QColor& background) {
 }
 
 void DrawFocusFrame(const QStyleOption& option, QPainter& painter, const QWidget* widget) {
-    // As the desktop style does: only once the keyboard has moved the focus.
-    if (!(option.state & QStyle::State_KeyboardFocusChange)) {
-        return;
-    }
     // A push button's frame lies on the button's face, an option button's around its caption on
     // the window.
     const QPalette::ColorRole ground =

@@ -1,9 +1,10 @@
 #pragma once
 
-// The frame that shows which control has the keyboard focus. It is drawn in the desktop's
-// highlight colour and must stand out at least 3:1 against what it is drawn on, the black field
-// of most windows included: where the highlight alone does not, it is lightened or darkened
-// towards the end that stands out more. No colour a window gives its controls changes.
+// The frame that shows which control has the keyboard focus, from the moment a window opens, so
+// that a keyboard player sees where they are before any key is pressed. It is drawn in the
+// desktop's highlight colour and must stand out at least 3:1 against what it is drawn on, the
+// black field of most windows included: where the highlight alone does not, it is lightened or
+// darkened towards the end that stands out more. No colour a window gives its controls changes.
 
 class QColor;
 class QPainter;

@@ -1,12 +1,33 @@
 // The focus frame's colour: the desktop's highlight where it stands out at least 3:1 against
-// what the frame is drawn on, else the nearest colour towards white or black that does.
+// what the frame is drawn on, else the nearest colour towards white or black that does. And the
+// frame shows from the moment a window opens, before any key has moved the focus.
 
 #include "shell/FocusFrame.h"
 
+#include "shell/ControlTable.h"
+#include "tests/support/WindowTesting.h"
+
 #include <QColor>
+#include <QImage>
 #include <QTest>
+#include <array>
+#include <memory>
 
 using namespace grimhollow;
+
+namespace {
+
+// clang-format off
+constexpr auto kFocusable = std::to_array<Control>({
+    // name       kind                caption  left  top width height tab look            font
+    {"cmdGo",     Kind::PushButton,   "Go",      60,   60,  900,  300, 0, Look::Button,   fonts::kDialog},
+    {"optHell",   Kind::OptionButton, "Hell",    60,  420, 1200,  255, 1, Look::Prompt,   fonts::kDialog},
+    {"txtX",      Kind::TextBox,      "12",      60,  780, 1200,  285, 2, Look::InputBox, fonts::kDialog},
+    {"cmdOther",  Kind::PushButton,   "Other",   60, 1140,  900,  300, 3, Look::Button,   fonts::kDialog},
+});
+// clang-format on
+
+} // namespace
 
 class FocusFrameTest : public QObject {
     Q_OBJECT
@@ -50,6 +71,34 @@ private slots:
             << QColor(200, 220, 255) << buttonFace << false;
         QTest::newRow("grey highlight, same grey")
             << QColor(128, 128, 128) << QColor(128, 128, 128) << false;
+    }
+
+    void initTestCase() { grimhollow::testing::SetUpWindowTests(); }
+
+    // Each focusable kind looks otherwise while it has the focus that the window opened with, or
+    // that a click gave it, than without: no key has to be pressed first.
+    void theFocusShowsWithoutAKeyPressed_data() {
+        QTest::addColumn<QString>("control");
+        for (const char* name : {"cmdGo", "optHell", "txtX"}) {
+            QTest::newRow(name) << QString::fromLatin1(name);
+        }
+    }
+
+    void theFocusShowsWithoutAKeyPressed() {
+        QFETCH(QString, control);
+        auto window = std::make_unique<QWidget>();
+        window->resize(200, 120);
+        const Controls controls = BuildControls(window.get(), kFocusable);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QWidget* focused = controls.Find(control.toStdString());
+        focused->setFocus(Qt::MouseFocusReason);
+        QVERIFY(focused->hasFocus());
+        const QImage withFocus = focused->grab().toImage();
+        controls.Find("cmdOther")->setFocus(Qt::MouseFocusReason);
+        QVERIFY(!focused->hasFocus());
+        QVERIFY(focused->grab().toImage() != withFocus);
     }
 
     void focusFrameColour() {
