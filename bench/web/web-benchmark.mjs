@@ -6,11 +6,11 @@
 //
 // Usage: node web-benchmark.mjs SITE-FOLDER [runs, default 21]
 
+import lighthouse from 'lighthouse';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
-import lighthouse from 'lighthouse';
 import puppeteer from 'puppeteer-core';
 
 const site = path.resolve(process.argv[2]);
@@ -20,21 +20,31 @@ const program = JSON.parse(text.slice(text.indexOf('=') + 1).trim().replace(/;$/
 
 // The web's bare window: a page with one line of text, beside the site.
 const plain = fs.mkdtempSync(path.join(os.tmpdir(), 'plain-page-'));
-fs.writeFileSync(path.join(plain, 'index.html'),
+fs.writeFileSync(
+    path.join(plain, 'index.html'),
     '<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><title>Plain</title></head>' +
-    '<body><p>One line of text.</p></body></html>');
+        '<body><p>One line of text.</p></body></html>');
 
-const types = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.png': 'image/png',
-    '.jpg': 'image/jpeg', '.gif': 'image/gif', '.woff2': 'font/woff2'};
+const types = {
+    '.html' : 'text/html',
+    '.js' : 'text/javascript',
+    '.css' : 'text/css',
+    '.png' : 'image/png',
+    '.jpg' : 'image/jpeg',
+    '.gif' : 'image/gif',
+    '.woff2' : 'font/woff2'
+};
 function Serve(folder) {
     const server = http.createServer((request, response) => {
         const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
         const file = path.join(folder, name === '/' ? 'index.html' : name);
-        if (!file.startsWith(folder + path.sep) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+        if (!file.startsWith(folder + path.sep) || !fs.existsSync(file) ||
+            fs.statSync(file).isDirectory()) {
             response.writeHead(404).end();
             return;
         }
-        response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
+        response.writeHead(
+            200, {'Content-Type' : types[path.extname(file)] || 'application/octet-stream'});
         fs.createReadStream(file).pipe(response);
     });
     return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
@@ -44,25 +54,31 @@ const plainServer = await Serve(plain);
 const siteUrl = `http://127.0.0.1:${siteServer.address().port}/`;
 const plainUrl = `http://127.0.0.1:${plainServer.address().port}/`;
 
-const browserArguments = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', '--disable-default-apps', '--mute-audio'];
+const browserArguments = [
+    '--disable-gpu', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', '--disable-default-apps', '--mute-audio'
+];
 if (process.getuid?.() === 0) {
     browserArguments.push('--no-sandbox');
 }
 const executablePath = process.env.CHROMIUM || '/usr/bin/chromium';
-const browser = await puppeteer.launch({executablePath, headless: true, args: browserArguments});
+const browser = await puppeteer.launch({executablePath, headless : true, args : browserArguments});
 
 function Median(values) {
-    const sorted = [...values].sort((a, b) => a - b);
+    const sorted = [...values ].sort((a, b) => a - b);
     return sorted[Math.floor(sorted.length / 2)];
 }
 
 function Row(measure, value, unit, beside = '', besideValue = null, goal = '') {
-    const shown = (number) => (number === null ? '' : `${number.toFixed(unit === 'KB' || unit === 'ms' ? 1 : 0)} ${unit}`.trim());
+    const shown = (number) =>
+        (number === null
+             ? ''
+             : `${number.toFixed(unit === 'KB' || unit === 'ms' ? 1 : 0)} ${unit}`.trim());
     const ratio = besideValue ? (value / besideValue).toFixed(2) : '';
     const met = goal ? (goal.met ? 'met' : 'MISSED') : '';
     console.log(`| ${measure.padEnd(50)} | ${shown(value).padStart(14)} | ${beside.padEnd(22)} | ` +
-        `${shown(besideValue).padStart(14)} | ${ratio.padStart(6)} | ${(goal.text || '').padEnd(9)} | ${met.padEnd(6)} |`);
+                `${shown(besideValue).padStart(14)} | ${ratio.padStart(6)} | ${
+                    (goal.text || '').padEnd(9)} | ${met.padEnd(6)} |`);
 }
 
 // Everything the page loads at 1x, as the server sends it: the page's requests while every window
@@ -79,7 +95,7 @@ async function Weight() {
         const later = window.setTimeout;
         window.setTimeout = (run, ms, ...rest) => later(run, (ms || 0) / 50, ...rest);
     });
-    await page.goto(siteUrl, {waitUntil: 'networkidle0'});
+    await page.goto(siteUrl, {waitUntil : 'networkidle0'});
     await page.waitForSelector(`#${program.road.welcome}-${program.road.start}`);
     await page.click(`#${program.road.welcome}-${program.road.start}`);
     for (const window of program.windows) {
@@ -97,16 +113,18 @@ async function Weight() {
 // Navigation to the first paint with content: the splash's, or the plain page's line.
 async function FirstPaint(url) {
     const page = await browser.newPage();
-    await page.goto(url, {waitUntil: 'load'});
-    const paint = await page.evaluate(() => new Promise((resolve) => {
-        const found = performance.getEntriesByName('first-contentful-paint')[0];
-        if (found) {
-            resolve(found.startTime);
-            return;
-        }
-        new PerformanceObserver((list) => resolve(list.getEntriesByName('first-contentful-paint')[0].startTime))
-            .observe({type: 'paint', buffered: true});
-    }));
+    await page.goto(url, {waitUntil : 'load'});
+    const paint = await page.evaluate(
+        () => new Promise((resolve) => {
+            const found = performance.getEntriesByName('first-contentful-paint')[0];
+            if (found) {
+                resolve(found.startTime);
+                return;
+            }
+            new PerformanceObserver(
+                (list) => resolve(list.getEntriesByName('first-contentful-paint')[0].startTime))
+                .observe({type : 'paint', buffered : true});
+        }));
     await page.close();
     return paint;
 }
@@ -123,7 +141,8 @@ async function ClickToAnswer(calculator, clicks = 200) {
     await page.click(`#${program.road.welcome}-${program.road.start}`);
     const window = program.windows.find((each) => each.name === calculator);
     const road = [];
-    for (let at = window; at.openedBy; at = program.windows.find((each) => each.name === at.openedBy.window)) {
+    for (let at = window; at.openedBy;
+         at = program.windows.find((each) => each.name === at.openedBy.window)) {
         road.unshift(`#${at.openedBy.window}-${at.openedBy.button}`);
     }
     for (const button of road) {
@@ -132,7 +151,8 @@ async function ClickToAnswer(calculator, clicks = 200) {
     }
     await page.waitForSelector(`#${calculator}-${window.calculate}`);
     const boxes = window.controls.filter((control) => control.kind === 'box')
-        .sort((a, b) => a.y - b.y || a.x - b.x).map((control) => `${calculator}-${control.name}`);
+                      .sort((a, b) => a.y - b.y || a.x - b.x)
+                      .map((control) => `${calculator}-${control.name}`);
     const times = await page.evaluate(async (name, calculate, boxes, clicks) => {
         const button = document.getElementById(`${name}-${calculate}`);
         const result = document.getElementById(`${name}-lblResult`);
@@ -147,12 +167,11 @@ async function ClickToAnswer(calculator, clicks = 200) {
                 new MutationObserver((changes, observer) => {
                     observer.disconnect();
                     resolve(performance.now());
-                }).observe(result, {childList: true, characterData: true, subtree: true});
+                }).observe(result, {childList : true, characterData : true, subtree : true});
             });
             let clicked = 0;
-            button.addEventListener('click', (event) => {
-                clicked = event.timeStamp;
-            }, {once: true});
+            button.addEventListener('click', (event) => { clicked = event.timeStamp; },
+                                    {once : true});
             let frames = 0;
             let answered = false;
             const counting = () => {
@@ -165,7 +184,7 @@ async function ClickToAnswer(calculator, clicks = 200) {
             button.click();
             const at = await set;
             answered = true;
-            measured.push({ms: at - clicked, frames});
+            measured.push({ms : at - clicked, frames});
             await new Promise((resolve) => requestAnimationFrame(resolve));
         }
         return measured;
@@ -176,18 +195,26 @@ async function ClickToAnswer(calculator, clicks = 200) {
 
 async function Scores() {
     const port = Number(new URL(browser.wsEndpoint()).port);
-    const result = await lighthouse(siteUrl, {port, output: 'json', logLevel: 'error',
-        onlyCategories: ['performance', 'accessibility'], formFactor: 'desktop',
-        screenEmulation: {mobile: false, width: 1280, height: 800, deviceScaleFactor: 1, disabled: false},
-        throttlingMethod: 'provided'});
-    return {performance: result.lhr.categories.performance.score * 100,
-        accessibility: result.lhr.categories.accessibility.score * 100};
+    const result = await lighthouse(siteUrl, {
+        port,
+        output : 'json',
+        logLevel : 'error',
+        onlyCategories : [ 'performance', 'accessibility' ],
+        formFactor : 'desktop',
+        screenEmulation :
+            {mobile : false, width : 1280, height : 800, deviceScaleFactor : 1, disabled : false},
+        throttlingMethod : 'provided'
+    });
+    return {
+        performance : result.lhr.categories.performance.score * 100,
+        accessibility : result.lhr.categories.accessibility.score * 100
+    };
 }
 
 try {
     const weight = await Weight();
     Row('web: everything the page loads at 1x', weight, 'KB', '', null,
-        {text: '<= 300 KB', met: weight <= 300});
+        {text : '<= 300 KB', met : weight <= 300});
     const splash = [];
     const line = [];
     for (let run = 0; run < runs; ++run) {
@@ -195,20 +222,20 @@ try {
         line.push(await FirstPaint(plainUrl));
     }
     const first = Median(splash);
-    Row(`web: navigation to the splash's first paint, ${runs} runs`, first, 'ms', 'plain page, one line',
-        Median(line), {text: '<= 150 ms', met: first <= 150});
+    Row(`web: navigation to the splash's first paint, ${runs} runs`, first, 'ms',
+        'plain page, one line', Median(line), {text : '<= 150 ms', met : first <= 150});
     for (const window of program.windows.filter((each) => each.kind === 'calculator')) {
         const clicks = await ClickToAnswer(window.name);
         const times = clicks.map((click) => click.ms);
-        const sorted = [...times].sort((a, b) => a - b);
+        const sorted = [...times ].sort((a, b) => a - b);
         const p99 = sorted[Math.floor(sorted.length * 0.99)];
         // A frame began between the click and its answer only if the answer missed the next one.
         const late = clicks.filter((click) => click.frames > 0).length;
         Row(`web: click to answer ${window.name} p50`, Median(times), 'ms');
         Row(`web: click to answer ${window.name} p99`, p99, 'ms', '', null,
-            {text: '<= 16 ms', met: p99 <= 16});
+            {text : '<= 16 ms', met : p99 <= 16});
         Row(`web: clicks whose answer missed the next frame, ${window.name}`, late, '', '', null,
-            {text: '0', met: late === 0});
+            {text : '0', met : late === 0});
     }
     const scores = await Scores();
     Row('web: Lighthouse 12.2.3 performance score', scores.performance, '');
@@ -217,5 +244,5 @@ try {
     await browser.close();
     siteServer.close();
     plainServer.close();
-    fs.rmSync(plain, {recursive: true, force: true});
+    fs.rmSync(plain, {recursive : true, force : true});
 }

@@ -56,22 +56,20 @@
         }
     }
 
-    function Id(window, control) {
-        return `${window.name}-${control}`;
-    }
+    function Id(window, control) { return `${window.name}-${control}`; }
 
     function Css(element, control) {
         Object.assign(element.style, {
-            left: `${control.x}px`,
-            top: `${control.y}px`,
-            width: `${control.width}px`,
-            height: `${control.height}px`,
-            zIndex: String(control.z),
-            color: control.colour || '',
-            backgroundColor: control.background || '',
-            fontFamily: `"GH ${control.font.family}", sans-serif`,
-            fontSize: `${control.font.px}px`,
-            fontWeight: control.font.bold ? 'bold' : 'normal',
+            left : `${control.x}px`,
+            top : `${control.y}px`,
+            width : `${control.width}px`,
+            height : `${control.height}px`,
+            zIndex : String(control.z),
+            color : control.colour || '',
+            backgroundColor : control.background || '',
+            fontFamily : `"GH ${control.font.family}", sans-serif`,
+            fontSize : `${control.font.px}px`,
+            fontWeight : control.font.bold ? 'bold' : 'normal',
         });
         if (control.focusColour) {
             element.style.setProperty('--focus', control.focusColour);
@@ -115,12 +113,13 @@
             const caption = document.createElement('span');
             caption.textContent = control.text;
             element.append(radio, caption);
-            state.radios.set(control.name, {radio, label: element, control});
+            state.radios.set(control.name, {radio, label : element, control});
             break;
         }
         case 'label':
             element = document.createElement(state.labelled.has(control.name) ? 'label' : 'div');
-            element.className = `label${control.wrap ? ' wrap' : ''}${control.result ? ' result' : ''}`;
+            element.className =
+                `label${control.wrap ? ' wrap' : ''}${control.result ? ' result' : ''}`;
             element.textContent = control.text;
             element.style.textAlign = control.align === 'centre' ? 'center' : control.align;
             element.style.padding = `${control.margin}px`;
@@ -154,9 +153,7 @@
         return element;
     }
 
-    function TwiceAsDense(picture) {
-        return picture.replace(/\.(\w+)$/, '@2x.$1');
-    }
+    function TwiceAsDense(picture) { return picture.replace(/\.(\w+)$/, '@2x.$1'); }
 
     // Labels name what their table says they name: a box, a group of option buttons, or they
     // describe the push button beside them.
@@ -179,9 +176,10 @@
     }
 
     function Build(window) {
-        const state = {window, radios: new Map(), groups: new Map(), labelled: new Set()};
+        const state = {window, radios : new Map(), groups : new Map(), labelled : new Set()};
         for (const control of window.controls) {
-            if (control.buddy && window.controls.find((each) => each.name === control.buddy).kind === 'box') {
+            if (control.buddy &&
+                window.controls.find((each) => each.name === control.buddy).kind === 'box') {
                 state.labelled.add(control.name);
             }
         }
@@ -272,14 +270,16 @@
     // The controls Tab stops at, in order: an option group is one stop, at its chosen button or,
     // with none chosen, its first.
     function Tabbable(state) {
-        const all = [...state.client.querySelectorAll('button, input')].filter((element) => !element.disabled);
+        const all = [...state.client.querySelectorAll('button, input') ].filter(
+            (element) => !element.disabled);
         const groups = new Map();
         for (const element of all) {
             if (element.type === 'radio' && (!groups.has(element.name) || element.checked)) {
                 groups.set(element.name, element);
             }
         }
-        return all.filter((element) => element.type !== 'radio' || groups.get(element.name) === element);
+        return all.filter((element) =>
+                              element.type !== 'radio' || groups.get(element.name) === element);
     }
 
     // The desktop walks a window's controls in a ring: Tab from the last comes back to the first.
@@ -293,8 +293,8 @@
             return;
         }
         const focused = document.activeElement;
-        const inGroup = (element) => focused && focused.type === 'radio' && element.type === 'radio' &&
-            element.name === focused.name;
+        const inGroup = (element) => focused && focused.type === 'radio' &&
+                                     element.type === 'radio' && element.name === focused.name;
         const first = ring[0];
         const last = ring[ring.length - 1];
         if (!event.shiftKey && (focused === last || inGroup(last))) {
@@ -314,12 +314,19 @@
             if (event.target.closest('.closebox')) {
                 return;
             }
-            const start = {x: event.clientX, y: event.clientY, left: state.panel.offsetLeft, top: state.panel.offsetTop};
+            const start = {
+                x : event.clientX,
+                y : event.clientY,
+                left : state.panel.offsetLeft,
+                top : state.panel.offsetTop
+            };
             bar.setPointerCapture(event.pointerId);
             const move = (moved) => {
                 const left = start.left + moved.clientX - start.x;
                 const top = start.top + moved.clientY - start.y;
-                state.panel.style.left = `${Math.max(0, Math.min(left, document.documentElement.clientWidth - state.panel.offsetWidth))}px`;
+                state.panel.style.left = `${
+                    Math.max(0, Math.min(left, document.documentElement.clientWidth -
+                                                   state.panel.offsetWidth))}px`;
                 state.panel.style.top = `${Math.max(0, top)}px`;
             };
             const stop = () => {
@@ -349,7 +356,10 @@
 
     function Place(state) {
         const width = Fit(state);
-        const viewport = {width: document.documentElement.clientWidth, height: window.innerHeight};
+        const viewport = {
+            width : document.documentElement.clientWidth,
+            height : window.innerHeight
+        };
         const height = state.panel.offsetHeight;
         const place = state.window.place;
         let left = (viewport.width - width) / 2;
@@ -391,8 +401,9 @@
         }
         Activate(name);
         // Where the window's focus was, or where a new window puts it.
-        const first = state.window.initialFocus && document.getElementById(Id(state.window, state.window.initialFocus));
-        (state.focused || first || state.panel).focus({preventScroll: true});
+        const first = state.window.initialFocus &&
+                      document.getElementById(Id(state.window, state.window.initialFocus));
+        (state.focused || first || state.panel).focus({preventScroll : true});
         return state;
     }
 
@@ -418,7 +429,7 @@
         if (next) {
             Activate(next.window.name);
             const focusable = Tabbable(next);
-            (focusable[0] || next.panel).focus({preventScroll: true});
+            (focusable[0] || next.panel).focus({preventScroll : true});
         }
     }
 
@@ -476,7 +487,8 @@
             Calculate(window, state);
         } else {
             for (const other of windows.values()) {
-                if (other.openedBy && other.openedBy.window === window.name && other.openedBy.button === button) {
+                if (other.openedBy && other.openedBy.window === window.name &&
+                    other.openedBy.button === button) {
                     OpenWindow(other.name);
                 }
             }
@@ -487,13 +499,14 @@
     // stays as it is; the whole text is set again, so that a screen reader says it again.
     async function Calculate(window, state) {
         const module = await Answers();
-        module.ccall('gh_begin', 'number', ['string'], [window.name]);
+        module.ccall('gh_begin', 'number', [ 'string' ], [ window.name ]);
         for (const box of state.client.querySelectorAll('input[type="text"]')) {
-            module.ccall('gh_box', null, ['string', 'string'], [box.id.slice(window.name.length + 1), box.value]);
+            module.ccall('gh_box', null, [ 'string', 'string' ],
+                         [ box.id.slice(window.name.length + 1), box.value ]);
         }
         for (const [name, {radio}] of state.radios) {
             if (radio.checked) {
-                module.ccall('gh_checked', null, ['string'], [name]);
+                module.ccall('gh_checked', null, [ 'string' ], [ name ]);
             }
         }
         const answer = module.ccall('gh_answer', 'number', [], []);
