@@ -6,13 +6,15 @@ namespace grimhollow {
 
 namespace {
 
+// The copyright and company lines take the size of their captions: their boxes were drawn for a
+// narrower face than ours, and the copyright's box would cover the top of the line below it.
 // clang-format off
 constexpr auto kOpeningSplash = std::to_array<Control>({
     // name               kind         caption                                                                   left  top   width height tab         look         font                  align          container  buddy autoSize
     {"Frame1",            Kind::Frame, "",                                                                        150,   60, 7080, 4050, 0,           Look::Plain, fonts::kArial},
     {"imgLogo",           Kind::Image, "",                                                                        360,  795, 1815, 2385, kNoTabStop,  Look::Plain, fonts::kArial,        Align::Left,   "Frame1"},
-    {"lblCopyright",      Kind::Label, "Copyright \u00a9 2026 Tarnwick",                                         4560, 3060, 2415,  255, 4,           Look::Plain, fonts::kArial,        Align::Left,   "Frame1"},
-    {"lblCompany",        Kind::Label, "Tarnwick's Grimhollow Data Base",                                        4560, 3270, 2415,  255, 3,           Look::Plain, fonts::kArial,        Align::Left,   "Frame1"},
+    {"lblCopyright",      Kind::Label, "Copyright \u00a9 2026 Tarnwick",                                         4560, 3060, 2415,  255, 4,           Look::Plain, fonts::kArial,        Align::Left,   "Frame1",  {},   true},
+    {"lblCompany",        Kind::Label, "Tarnwick's Grimhollow Data Base",                                        4560, 3270, 2415,  255, 3,           Look::Plain, fonts::kArial,        Align::Left,   "Frame1",  {},   true},
     {"lblWarning",        Kind::Label, "Do not reproduce this program without the author's written permission.",  150, 3660, 6855,  195, 2,           Look::Plain, fonts::kArial,        Align::Left,   "Frame1"},
     {"lblVersion",        Kind::Label, "Version 2.0",                                                            5580, 2700, 1275,  285, 5,           Look::Plain, fonts::kArial12Bold,  Align::Right,  "Frame1",  {},   true},
     {"lblPlatform",       Kind::Label, "Windows",                                                                5475, 2340, 1380,  360, 6,           Look::Plain, fonts::kArial15Bold,  Align::Right,  "Frame1",  {},   true},

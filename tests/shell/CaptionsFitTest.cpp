@@ -106,13 +106,17 @@ private slots:
         const auto* frame = OpenWindow(window.toStdString())->findChild<QWidget*>("Frame1");
         QVERIFY(frame);
         const QRect inside = frame->contentsRect();
-        for (const char* name :
-             {"lblProductName", "lblCompanyProduct", "lblPlatform", "lblVersion"}) {
+        for (const char* name : {"lblProductName", "lblCompanyProduct", "lblPlatform", "lblVersion",
+                                 "lblCopyright", "lblCompany"}) {
             const auto* label = frame->findChild<QLabel*>(QString::fromLatin1(name));
             QVERIFY2(label, name);
             QVERIFY2(inside.contains(label->geometry()), name);
             QVERIFY2(Overflow(label).isEmpty(), qPrintable(Overflow(label)));
         }
+        // The copyright line leaves the company line below it whole.
+        QVERIFY(!frame->findChild<QLabel*>("lblCopyright")
+                     ->geometry()
+                     .intersects(frame->findChild<QLabel*>("lblCompany")->geometry()));
         // At the size the table states, the largest at which the product name shows whole.
         const QLabel* product = frame->findChild<QLabel*>("lblProductName");
         QFont larger = product->font();
