@@ -13,6 +13,7 @@
 namespace grimhollow {
 
 void BeginStartUp() {
+    platform::ChooseWindowSystem();
     platform::BeginFontSetUp();
 }
 

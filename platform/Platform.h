@@ -17,6 +17,18 @@ extern const std::span<const char* const> kSansSerifFamilies;
 void ArmWatchdog(unsigned seconds, void (*onExpiry)());
 void DisarmWatchdog();
 
+// Reads a variable of the environment, as std::getenv does; null where it is not set.
+using Environment = const char* (*)(const char* name);
+
+// The window system the program asks Qt for where the player has chosen none (Qt reads no
+// option of the program's command line, so only QT_QPA_PLATFORM chooses): on GNOME's Wayland
+// session with XWayland there, XWayland, where GNOME draws the windows' title bars and keeps
+// their places, as Qt 6.4 brings no GNOME decorations of its own; elsewhere none, and
+// compositors that decorate windows themselves get the program natively.
+const char* ChosenWindowSystem(Environment environment);
+// Puts that choice into the environment Qt starts from; called before the QApplication exists.
+void ChooseWindowSystem();
+
 // Reads the system's font configuration on a thread of its own, begun before Qt starts, so
 // that it overlaps Qt's own start-up instead of following it: the first caption measured needs
 // it. Where no thread can be had, or the system has no such configuration, it does nothing and

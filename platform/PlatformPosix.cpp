@@ -1,9 +1,12 @@
 #include "platform/Platform.h"
 
+#include <algorithm>
 #include <array>
 #include <csignal>
+#include <cstdlib>
 #include <fontconfig/fontconfig.h>
 #include <locale.h>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
@@ -25,6 +28,43 @@ std::jthread fontSetUp;
 
 const std::span<const char* const> kArialFamilies = kArialNames;
 const std::span<const char* const> kSansSerifFamilies = kSansSerifNames;
+
+namespace {
+
+std::string_view Variable(Environment environment, const char* name) {
+    const char* value = environment(name);
+    return value ? value : "";
+}
+
+// XDG_CURRENT_DESKTOP lists the desktop's names, most specific first: "ubuntu:GNOME".
+bool Lists(std::string_view names, std::string_view wanted) {
+    while (!names.empty()) {
+        const std::size_t end = std::min(names.find(':'), names.size());
+        if (names.substr(0, end) == wanted) {
+            return true;
+        }
+        names.remove_prefix(std::min(end + 1, names.size()));
+    }
+    return false;
+}
+
+} // namespace
+
+const char* ChosenWindowSystem(Environment environment) {
+    const bool onWayland = Variable(environment, "XDG_SESSION_TYPE") == "wayland" ||
+                           !Variable(environment, "WAYLAND_DISPLAY").empty();
+    const bool onGnome = Lists(Variable(environment, "XDG_CURRENT_DESKTOP"), "GNOME");
+    const bool withXWayland = !Variable(environment, "DISPLAY").empty();
+    const bool chosen = !Variable(environment, "QT_QPA_PLATFORM").empty();
+    return !chosen && onWayland && onGnome && withXWayland ? "xcb" : nullptr;
+}
+
+void ChooseWindowSystem() {
+    if (const char* chosen =
+            ChosenWindowSystem([](const char* name) -> const char* { return std::getenv(name); })) {
+        setenv("QT_QPA_PLATFORM", chosen, 1);
+    }
+}
 
 void ArmWatchdog(unsigned seconds, void (*onExpiry)()) {
     watchdogExpiry = onExpiry;

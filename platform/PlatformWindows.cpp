@@ -20,6 +20,14 @@ HANDLE watchdogTimer = nullptr;
 const std::span<const char* const> kArialFamilies = kArialNames;
 const std::span<const char* const> kSansSerifFamilies = kSansSerifNames;
 
+// Windows has one window system.
+const char* ChosenWindowSystem(Environment) {
+    return nullptr;
+}
+
+void ChooseWindowSystem() {
+}
+
 void ArmWatchdog(unsigned seconds, void (*onExpiry)()) {
     watchdogExpiry = onExpiry;
     CreateTimerQueueTimer(

@@ -14,8 +14,9 @@ packages=(
 )
 if [[ "${1:-build}" == test ]]; then
     packages+=(googletest libgtest-dev "clang-$clangVersion" "libclang-rt-$clangVersion-dev" libgmp-dev)
-    # Xvfb and xwininfo, for the tests that start the program on a real X display.
-    packages+=(xvfb x11-utils)
+    # Xvfb and xwininfo, for the tests that start the program on a real X display, and weston
+    # for those that start it beside a Wayland compositor.
+    packages+=(xvfb x11-utils weston)
     # The screen reader (which looks for other screen readers with pgrep), its accessibility bus,
     # a private session bus, keys sent to the window, and the interpreter of the test that
     # listens to them.

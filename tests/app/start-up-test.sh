@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Starts the program where it cannot start and checks that it says why and ends with status 1
 # instead of hanging or aborting; or starts it on a real X display and checks that its splash
-# appears and it keeps running, or that it does not obey Qt's own command-line options. Each
-# display is a private Xvfb.
+# appears and it keeps running, or that it does not obey Qt's own command-line options; or
+# starts it on a Wayland session beside XWayland, where on GNOME it goes through XWayland and
+# elsewhere stays on Wayland. Each X display is a private Xvfb, the compositor a headless weston.
 # Usage: start-up-test.sh no-display|absent-display|missing-platform|silent-display PROGRAM
+#        start-up-test.sh gnome-wayland|other-wayland PROGRAM SANITIZER-SUPPRESSIONS
 #        start-up-test.sh memory-limit PROGRAM KILOBYTES
 #        start-up-test.sh real-display|qt-options PROGRAM SANITIZER-SUPPRESSIONS
 set -euo pipefail
@@ -85,7 +87,49 @@ StartShown() {
     echo "splash shown after $((($(date +%s%N) - started) / 1000000)) ms"
 }
 
+# A headless weston of the test's own, standing in for the session's compositor.
+StartCompositor() {
+    export WAYLAND_DISPLAY=grimhollow-test
+    weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 \
+        >"$work/weston.log" 2>&1 &
+    compositor=$!
+    for _ in $(seq 100); do
+        [[ -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]] && return
+        sleep 0.05
+    done
+    cat "$work/weston.log"
+    Fail "weston did not start"
+}
+
 case $mode in
+gnome-wayland | other-wayland)
+    # Xvfb stands in for XWayland, which a Wayland session offers beside its compositor.
+    StartPrivateDisplay
+    StartCompositor
+    trap 'kill "$compositor" 2>/dev/null || true; Cleanup' EXIT
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$3"
+    export XDG_SESSION_TYPE=wayland WAYLAND_DEBUG=client
+    if [[ $mode == gnome-wayland ]]; then
+        StartShown env XDG_CURRENT_DESKTOP=ubuntu:GNOME "$program"
+        ! grep -q 'wl_display@1.get_registry' "$work/stderr" || Fail "it went to the compositor"
+        echo "on GNOME's Wayland session it went through XWayland"
+    else
+        env XDG_CURRENT_DESKTOP=KDE "$program" >/dev/null 2>"$work/stderr" &
+        running=$!
+        for _ in $(seq $((limitSeconds * 20))); do
+            grep -q 'xdg_toplevel@[0-9]*.set_title' "$work/stderr" && break
+            kill -0 "$running" 2>/dev/null || break
+            sleep 0.05
+        done
+        kill -0 "$running" 2>/dev/null || { wait "$running" || Fail "ended with status $?"; }
+        grep -q 'xdg_toplevel@[0-9]*.set_title' "$work/stderr" ||
+            Fail "no window on the compositor after $limitSeconds s"
+        ! ProgramWindowShown || Fail "a window went to XWayland"
+        echo "on another Wayland compositor it stayed native"
+    fi
+    kill "$running"
+    wait "$running" || true
+    ;;
 no-display)
     Run "$program"
     ExpectCannotStart "could not connect to display" "no Qt platform plugin could be initialized"
