@@ -143,7 +143,8 @@ private slots:
     }
 
     // On the black field the frame that the keyboard focus draws around an option's caption
-    // stands out at least 3:1, and only the keyboard draws it.
+    // stands out at least 3:1, and it is there from the moment the window opens with the focus
+    // on the option, as after the keyboard brought the focus back.
     void theFocusFrameShowsOnTheBlackField() {
         WindowRecordGuard record;
         QWidget* window = OpenCalculator();
@@ -165,7 +166,7 @@ private slots:
                 const QColor drawn = byTheKeyboard.pixelColor(x, y);
                 QVERIFY2(ContrastRatio(drawn, Qt::black) >= kFocusFrameContrast,
                          qPrintable(drawn.name()));
-                QVERIFY(byTheProgram.pixelColor(x, y) != drawn);
+                QCOMPARE(byTheProgram.pixelColor(x, y), drawn);
             }
         }
     }
