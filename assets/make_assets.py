@@ -660,6 +660,26 @@ def MakeWindowsIcon():
                    append_images=drawn[:-1])
 
 
+def MakeInstallerPictures():
+    """The Windows installer's pictures, from the drawn background and splash logo: its welcome and
+    finish pages' side picture (164 x 314) and its pages' header picture (150 x 57), as NSIS
+    wants them, 24-bit BMP."""
+    background = Image.open(kAssetDir / "background@2x.jpg").convert("RGB")
+    logo = Image.open(kAssetDir / "splash-logo@2x.gif").convert("RGBA")
+    # The box shot stands on the splash's button face, as on the splash; above it the moonlit
+    # castle at the banner's right end.
+    side = Image.new("RGB", (164, 314), logo.getpixel((0, 0))[:3])
+    castle = background.crop((540, 0, 804, 138)).resize((164, 86), Image.LANCZOS)
+    side.paste(castle, (0, 0))
+    box = logo.resize((105, 140), Image.LANCZOS)
+    side.paste(box, ((164 - 105) // 2, 130), box)
+    side.save(kAssetDir / "installer-welcome.bmp", "BMP")
+    header = Image.new("RGB", (150, 57), (0, 0, 0))
+    title = background.crop((20, 10, 540, 160)).resize((150, 43), Image.LANCZOS)
+    header.paste(title, (0, 7))
+    header.save(kAssetDir / "installer-header.bmp", "BMP")
+
+
 def Main():
     rng = random.Random(kSeed)
     MakeBackground(rng)
@@ -667,6 +687,7 @@ def Main():
     for pixels in kIconSizes:
         MakeIcon(pixels)
     MakeWindowsIcon()
+    MakeInstallerPictures()
 
 
 if __name__ == "__main__":

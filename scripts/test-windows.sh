@@ -138,6 +138,19 @@ wineserver --wait
 [[ -f "$startMenu/$title.lnk" ]] || Fail "no Start-menu shortcut"
 wine reg query "$uninstallKey" /v UninstallString | grep -q 'Uninstall.exe' ||
     Fail "no uninstaller in the installed-programs list"
+# The entry as Windows reads it: its flags numbers, its size and its place.
+RegistryValue() {
+    wine reg query "$uninstallKey" /v "$1" 2>/dev/null | tr -d '\r' | awk -v name="$1" '$1 == name'
+}
+for flag in NoModify NoRepair; do
+    [[ $(RegistryValue "$flag") =~ REG_DWORD[[:space:]]+0x1$ ]] ||
+        Fail "$flag is \"$(RegistryValue "$flag")\", not the number 1"
+done
+estimatedSize=$(RegistryValue EstimatedSize)
+[[ $estimatedSize =~ REG_DWORD[[:space:]]+0x0*[1-9a-f][0-9a-f]*$ ]] ||
+    Fail "no estimated size: \"$estimatedSize\""
+[[ $(RegistryValue InstallLocation) == *"REG_SZ"*"Program Files\\$title" ]] ||
+    Fail "install location \"$(RegistryValue InstallLocation)\""
 RunAsPlayer "$installed/grimhollow-db.exe"
 wine "$installed/Uninstall.exe" /S
 wineserver --wait

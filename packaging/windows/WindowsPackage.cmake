@@ -41,8 +41,10 @@ install(CODE "
 
 set(CPACK_GENERATOR NSIS)
 # A 64-bit installer for a 64-bit program: it writes the native registry view and runs where
-# no 32-bit support is installed.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# no 32-bit support is installed. Below its pages, the program's name in place of the installer
+# maker's (CPack's own setting for it trims the text, which makensis on Linux cannot).
+set(CPACK_NSIS_DEFINES
+    "Target amd64-unicode\nBrandingText \"${GRIMHOLLOW_TITLE} ${PROJECT_VERSION}\"")
 set(CPACK_PACKAGE_FILE_NAME ${GRIMHOLLOW_WINDOWS_PACKAGE}-setup)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "${GRIMHOLLOW_TITLE}")
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "${GRIMHOLLOW_TITLE}")
@@ -56,4 +58,25 @@ set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_PACKAGE_EXECUTABLES ${CPACK_PACKAGE_NAME} "${GRIMHOLLOW_TITLE}")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_CONTACT "${CPACK_PACKAGE_CONTACT}")
+# The installer in the program's own words and pictures: no stock licence to agree to (the
+# program has none; the face's licence is installed beside it), the assets script's pictures,
+# and a finish page that offers to start the program.
+set(CPACK_NSIS_IGNORE_LICENSE_PAGE ON)
+set(CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP ${PROJECT_SOURCE_DIR}/assets/installer-welcome.bmp)
+set(CPACK_NSIS_MUI_UNWELCOMEFINISHPAGE_BITMAP ${PROJECT_SOURCE_DIR}/assets/installer-welcome.bmp)
+set(CPACK_NSIS_MUI_HEADERIMAGE ${PROJECT_SOURCE_DIR}/assets/installer-header.bmp)
+set(CPACK_NSIS_MUI_FINISHPAGE_RUN ${CPACK_PACKAGE_NAME}.exe)
+# The installed-programs entry as Windows reads it: its flags as numbers (CPack writes them as
+# text), the size it takes and where it lies. The commands reach the installer's script as they
+# stand here.
+set(CPACK_VERBATIM_VARIABLES ON)
+set(uninstallKey
+    "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}")
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "
+  WriteRegDWORD SHCTX \"${uninstallKey}\" \"NoModify\" 1
+  WriteRegDWORD SHCTX \"${uninstallKey}\" \"NoRepair\" 1
+  SectionGetSize 0 $0
+  WriteRegDWORD SHCTX \"${uninstallKey}\" \"EstimatedSize\" $0
+  WriteRegStr SHCTX \"${uninstallKey}\" \"InstallLocation\" \"$INSTDIR\"
+")
 include(CPack)
