@@ -21,3 +21,18 @@ FetchDebianSource() {
     dpkg-source --no-check -x "$apt/source/${package}_${version#*:}.dsc" "$into" >/dev/null
 }
 
+# Builds GMP from Debian's source of that version in the work folder and installs it into the
+# prefix, with the configure options given; a wrapper (emconfigure, emmake) runs each step where
+# one is named, "" where none is.
+BuildGmpFromDebianSource() {
+    local version=$1 work=$2 prefix=$3 wrapper=()
+    [[ -z $4 ]] || wrapper=("$4")
+    shift 4
+    FetchDebianSource gmp "$version" "$work"
+    # Debian's source has no manual; its patch drops doc/ from the autotools inputs, and the
+    # same cut in the generated files spares regenerating them.
+    sed -i 's| doc/Makefile||' "$work/configure"
+    sed -i 's|^\(SUBDIRS = .*\) doc$|\1|' "$work/Makefile.in"
+    (cd "$work" && "${wrapper[@]}" ./configure --prefix="$prefix" "$@" >configure.log 2>&1 &&
+        "${wrapper[@]}" make -j"$jobs" >build.log 2>&1 && "${wrapper[@]}" make install >/dev/null)
+}

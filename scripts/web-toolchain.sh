@@ -23,14 +23,8 @@ BuildTestLibrariesForWeb() {
     echo "Building GMP and GoogleTest for WebAssembly into $webTestPrefix (once)"
     local work="$sourceCache/work/test-libraries-wasm"
     rm -rf "$webTestPrefix"
-    FetchDebianSource gmp "$webGmpVersion" "$work/gmp"
-    # Debian's source has no manual; its patch drops doc/ from the autotools inputs, and the
-    # same cut in the generated files spares regenerating them.
-    sed -i 's| doc/Makefile||' "$work/gmp/configure"
-    sed -i 's|^\(SUBDIRS = .*\) doc$|\1|' "$work/gmp/Makefile.in"
-    (cd "$work/gmp" && emconfigure ./configure --prefix="$webTestPrefix" "${webGmpOptions[@]}" \
-        >configure.log 2>&1 && emmake make -j"$jobs" >build.log 2>&1 &&
-        emmake make install >/dev/null)
+    BuildGmpFromDebianSource "$webGmpVersion" "$work/gmp" "$webTestPrefix" emconfigure \
+        "${webGmpOptions[@]}"
     emcmake cmake -S /usr/src/googletest -B "$work/googletest" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$webTestPrefix" -DCMAKE_CXX_FLAGS=-fexceptions \
         -Dgtest_disable_pthreads=ON >/dev/null

@@ -64,13 +64,7 @@ BuildTestLibrariesForWindows() {
     echo "Building GMP and GoogleTest for Windows into $testPrefix (once)"
     local work="$windowsCache/work/test-libraries"
     rm -rf "$testPrefix"
-    FetchDebianSource gmp "$gmpSourceVersion" "$work/gmp"
-    # Debian's source has no manual; its patch drops doc/ from the autotools inputs, and the
-    # same cut in the generated files spares regenerating them.
-    sed -i 's| doc/Makefile||' "$work/gmp/configure"
-    sed -i 's|^\(SUBDIRS = .*\) doc$|\1|' "$work/gmp/Makefile.in"
-    (cd "$work/gmp" && ./configure --prefix="$testPrefix" "${gmpOptions[@]}" >configure.log &&
-        make -j"$jobs" >build.log && make install >/dev/null)
+    BuildGmpFromDebianSource "$gmpSourceVersion" "$work/gmp" "$testPrefix" "" "${gmpOptions[@]}"
     cmake -S "$googletestSource" -B "$work/googletest" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$windowsToolchain" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$testPrefix" -Dgtest_disable_pthreads=OFF >/dev/null

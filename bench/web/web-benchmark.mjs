@@ -8,15 +8,15 @@
 
 import lighthouse from 'lighthouse';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
+import {BrowserOptions, ReadProgram, Serve, ServerUrl} from '../../tests/web/local-site.mjs';
+
 const site = path.resolve(process.argv[2]);
 const runs = Number(process.argv[3] || 21);
-const text = fs.readFileSync(path.join(site, 'windows.js'), 'utf8');
-const program = JSON.parse(text.slice(text.indexOf('=') + 1).trim().replace(/;$/, ''));
+const program = ReadProgram(site);
 
 // The web's bare window: a page with one line of text, beside the site.
 const plain = fs.mkdtempSync(path.join(os.tmpdir(), 'plain-page-'));
@@ -25,44 +25,12 @@ fs.writeFileSync(
     '<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><title>Plain</title></head>' +
         '<body><p>One line of text.</p></body></html>');
 
-const types = {
-    '.html' : 'text/html',
-    '.js' : 'text/javascript',
-    '.css' : 'text/css',
-    '.png' : 'image/png',
-    '.jpg' : 'image/jpeg',
-    '.gif' : 'image/gif',
-    '.woff2' : 'font/woff2'
-};
-function Serve(folder) {
-    const server = http.createServer((request, response) => {
-        const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-        const file = path.join(folder, name === '/' ? 'index.html' : name);
-        if (!file.startsWith(folder + path.sep) || !fs.existsSync(file) ||
-            fs.statSync(file).isDirectory()) {
-            response.writeHead(404).end();
-            return;
-        }
-        response.writeHead(
-            200, {'Content-Type' : types[path.extname(file)] || 'application/octet-stream'});
-        fs.createReadStream(file).pipe(response);
-    });
-    return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 const siteServer = await Serve(site);
 const plainServer = await Serve(plain);
-const siteUrl = `http://127.0.0.1:${siteServer.address().port}/`;
-const plainUrl = `http://127.0.0.1:${plainServer.address().port}/`;
+const siteUrl = ServerUrl(siteServer);
+const plainUrl = ServerUrl(plainServer);
 
-const browserArguments = [
-    '--disable-gpu', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', '--disable-default-apps', '--mute-audio'
-];
-if (process.getuid?.() === 0) {
-    browserArguments.push('--no-sandbox');
-}
-const executablePath = process.env.CHROMIUM || '/usr/bin/chromium';
-const browser = await puppeteer.launch({executablePath, headless : true, args : browserArguments});
+const browser = await puppeteer.launch(BrowserOptions());
 
 function Median(values) {
     const sorted = [...values ].sort((a, b) => a - b);

@@ -7,17 +7,16 @@
 // Prints a line per check and ends with "web tests: all passed" or the failures; exits 1 on any.
 
 import fs from 'node:fs';
-import http from 'node:http';
 import {createRequire} from 'node:module';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
+import {BrowserOptions, ReadProgram, Serve, ServerUrl} from './local-site.mjs';
+
 const [siteFolder, examplesFile] = process.argv.slice(2);
 const site = path.resolve(siteFolder);
 const examples = JSON.parse(fs.readFileSync(examplesFile, 'utf8'));
-const windowsText = fs.readFileSync(path.join(site, 'windows.js'), 'utf8');
-const program =
-    JSON.parse(windowsText.slice(windowsText.indexOf('=') + 1).trim().replace(/;$/, ''));
+const program = ReadProgram(site);
 const windows = new Map(program.windows.map((window) => [window.name, window]));
 const road = program.road;
 const axeSource =
@@ -32,47 +31,14 @@ function Check(condition, what) {
     return condition;
 }
 
-// A static server of the site on the loopback, as any static host would serve it.
-const types = {
-    '.html' : 'text/html',
-    '.js' : 'text/javascript',
-    '.css' : 'text/css',
-    '.png' : 'image/png',
-    '.jpg' : 'image/jpeg',
-    '.gif' : 'image/gif',
-    '.woff2' : 'font/woff2',
-    '.txt' : 'text/plain'
-};
-const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    const file = path.join(site, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(site + path.sep) || !fs.existsSync(file) ||
-        fs.statSync(file).isDirectory()) {
-        response.writeHead(404).end();
-        return;
-    }
-    response.writeHead(200,
-                       {'Content-Type' : types[path.extname(file)] || 'application/octet-stream'});
-    fs.createReadStream(file).pipe(response);
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const siteUrl = `http://127.0.0.1:${server.address().port}/`;
+const server = await Serve(site);
+const siteUrl = ServerUrl(server);
 
 // Pages left open behind others keep their timers: every check has a page of its own.
-const browserArguments = [
-    '--disable-gpu', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', '--disable-default-apps', '--mute-audio',
+const browser = await puppeteer.launch(BrowserOptions([
     '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
     '--disable-backgrounding-occluded-windows'
-];
-if (process.getuid?.() === 0) {
-    browserArguments.push('--no-sandbox');
-}
-const browser = await puppeteer.launch({
-    executablePath : process.env.CHROMIUM || '/usr/bin/chromium',
-    headless : true,
-    args : browserArguments,
-});
+]));
 
 // A page of the site. With `fast`, the page's timers run fifty times faster, so that the six
 // seconds of each splash pass in a moment; the start-up road checks them at their real length.
