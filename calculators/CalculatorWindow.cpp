@@ -2,7 +2,7 @@
 
 #include "core/ErrorScope.h"
 #include "shell/ControlInputs.h"
-#include "shell/Widgets.h"
+#include "shell/ResultLabel.h"
 #include "shell/WindowOperations.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "cube/HoradricCubeWindow.h"
 
 #include "shell/ControlInputs.h"
-#include "shell/Widgets.h"
+#include "shell/ResultLabel.h"
 #include "shell/WindowOperations.h"
 
 #include <QButtonGroup>

@@ -4,6 +4,7 @@
 #include "shell/Fonts.h"
 #include "shell/SharedLook.h"
 #include "shell/Twips.h"
+#include "shell/ResultLabel.h"
 #include "shell/Widgets.h"
 
 #include <QButtonGroup>

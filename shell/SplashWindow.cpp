@@ -35,10 +35,9 @@ void SplashWindow::Timer1Tick() {
         EndProgram();
         return;
     }
-    OpenWindow(windows::kWelcome);
-    Beep();
     timer1_.stop();
-    CloseWindow(this);
+    ReplaceWindow(this, windows::kWelcome);
+    Beep();
 }
 
 } // namespace grimhollow

@@ -4,7 +4,10 @@
 #include "shell/WindowRegistry.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
+#include <QWindow>
 
 namespace grimhollow {
 
@@ -15,6 +18,36 @@ std::function<void()>& BeepSound() {
     return sound;
 }
 
+// Closes a window once another has drawn its first frame: after the expose event that has Qt
+// draw it, or at the latest after half a second, should the system never show it.
+class CloseAfterFirstFrame final : public QObject {
+public:
+    CloseAfterFirstFrame(QWidget* closing, QWidget* shown)
+        : QObject(shown), closing_(closing), shown_(shown->windowHandle()) {
+        shown_->installEventFilter(this);
+        QTimer::singleShot(500, this, &CloseAfterFirstFrame::Close);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == shown_ && event->type() == QEvent::Expose && shown_->isExposed()) {
+            shown_->removeEventFilter(this);
+            // Qt draws the window while it handles this event; the close comes after.
+            QMetaObject::invokeMethod(this, &CloseAfterFirstFrame::Close, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void Close() {
+        CloseWindow(closing_);
+        deleteLater();
+    }
+
+    QPointer<QWidget> closing_;
+    QWindow* shown_;
+};
+
 } // namespace
 
 QWidget* OpenWindow(std::string_view name) {
@@ -23,6 +56,18 @@ QWidget* OpenWindow(std::string_view name) {
 
 void CloseWindow(QWidget* window) {
     WindowRegistry::Instance().Close(window);
+}
+
+void ReplaceWindow(QWidget* current, std::string_view name) {
+    QWidget* shown = OpenWindow(name);
+    if (!shown || !shown->windowHandle() || shown->windowHandle()->isExposed()) {
+        if (shown) {
+            shown->repaint();
+        }
+        CloseWindow(current);
+        return;
+    }
+    new CloseAfterFirstFrame(current, shown);
 }
 
 void EndProgram() {

@@ -13,6 +13,11 @@ class Controls;
 
 QWidget* OpenWindow(std::string_view name);
 void CloseWindow(QWidget* window);
+
+// Opens the named window and closes `current` once the new one is on the screen, drawn, so that
+// the change is one frame. Closed at once, `current` would leave the screen bare between the
+// two, and on some systems half erased.
+void ReplaceWindow(QWidget* current, std::string_view name);
 void EndProgram();
 
 // Connects each button of the window that the record says opens another window.

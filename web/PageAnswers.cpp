@@ -4,6 +4,7 @@
 
 #include "calculators/CalculatorEntries.h"
 #include "core/ErrorScope.h"
+#include "core/LineBreaks.h"
 #include "cube/HoradricCubeTable.h"
 
 #include <emscripten/emscripten.h>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace grimhollow {
 
@@ -41,6 +43,7 @@ const WindowEntry* AnsweringEntry(std::string_view window) {
 const WindowEntry* asked = nullptr;
 PageInputs inputs;
 std::optional<std::string> answer;
+std::vector<TextRun> keptTogether;
 
 } // namespace
 
@@ -69,6 +72,20 @@ EMSCRIPTEN_KEEPALIVE void gh_checked(const char* option) {
 // cube's answer never fails, so the calculators' error scope serves it unchanged.
 EMSCRIPTEN_KEEPALIVE const char* gh_answer() {
     answer = asked ? RunInErrorScope([] { return asked->answer(inputs); }) : std::nullopt;
+    keptTogether = answer ? RunsKeptTogether(*answer) : std::vector<TextRun>();
     return answer ? answer->c_str() : nullptr;
+}
+
+// The runs of that text that must stay on one line, in bytes of its UTF-8.
+EMSCRIPTEN_KEEPALIVE int gh_kept_runs() {
+    return static_cast<int>(keptTogether.size());
+}
+
+EMSCRIPTEN_KEEPALIVE int gh_kept_run_start(int run) {
+    return static_cast<int>(keptTogether.at(static_cast<std::size_t>(run)).start);
+}
+
+EMSCRIPTEN_KEEPALIVE int gh_kept_run_length(int run) {
+    return static_cast<int>(keptTogether.at(static_cast<std::size_t>(run)).length);
 }
 }

@@ -2,6 +2,7 @@
 // the opening state and tab walk, the keyboard, Close, and what assistive technology reads.
 // Each test row is a calculator of kCalculators, with what that test asks of it beside it.
 
+#include "shell/ResultLabel.h"
 #include "tests/support/CalculatorTesting.h"
 
 #include <QApplication>
@@ -467,9 +468,9 @@ private slots:
         const CalculatorCase& calculator = FetchCalculator();
         WindowRecordGuard record;
         QWidget* window = ShowAnswer(calculator);
-        QLabel* result = Child<QLabel>(window, "lblResult");
+        auto* result = Child<ResultLabel>(window, "lblResult");
         SelectWithTheMouse(result);
-        QCOMPARE(result->selectedText(), calculator.example.shown);
+        QCOMPARE(result->SelectedText(), calculator.example.shown);
         QCOMPARE(window->focusWidget(), result);
         QTest::keyClick(window->focusWidget(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), calculator.example.shown);
@@ -478,35 +479,77 @@ private slots:
     }
 
     // Right-click, Select All; right-click, Copy. Copy waits for a selection.
+    void aRangeIsNeverSplitAcrossLines_data() {
+        AddCalculatorColumn();
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("range");
+        AddRow(kMeleeDamage, "4 - 20") << QStringList{"0", "4", "20"} << QStringLiteral("4 - 20");
+        AddRow(kThrowingDamage, "4 - 20")
+            << QStringList{"0", "4", "20"} << QStringLiteral("4 - 20");
+        AddRow(kMeleeDamage, "negative")
+            << QStringList{"-200", "4", "20"} << QStringLiteral("-4 - -20");
+    }
+
+    // At the label's own width and at every narrower one, a range's dash keeps to the numbers
+    // around it, so that no line starts with a dash read as a minus; the text stays as it was.
+    void aRangeIsNeverSplitAcrossLines() {
+        const CalculatorCase& calculator = FetchCalculator();
+        QFETCH(QStringList, typed);
+        QFETCH(QString, range);
+        WindowRecordGuard record;
+        QWidget* window = Open(calculator);
+        TypeAll(window, Boxes(calculator), typed);
+        const QString shown = Calculate(window, calculator);
+        QVERIFY2(shown.endsWith(QStringLiteral("  ") + range), qPrintable(shown));
+        auto* result = Child<ResultLabel>(window, "lblResult");
+        for (int width = result->width(); width >= result->width() / 3; --width) {
+            result->resize(width, 10 * result->height()); // every line in view
+            const QStringList lines = result->ShownLines();
+            QVERIFY2(lines.last().endsWith(range),
+                     qPrintable(QStringLiteral("at %1 px: ").arg(width) + lines.join(u'|')));
+        }
+        QCOMPARE(result->text(), shown);
+    }
+
     void theAnswersContextMenuSelectsAndCopiesIt() {
         WindowRecordGuard record;
         QWidget* window = ShowAnswer(kMeleeDamage);
-        QLabel* result = Child<QLabel>(window, "lblResult");
+        auto* result = Child<ResultLabel>(window, "lblResult");
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->clear();
         QAction* copy = ContextMenuAction(result, "Copy");
         QVERIFY(!copy->isEnabled());
         ContextMenuAction(result, "Select All")->trigger();
-        QCOMPARE(result->selectedText(), kMeleeDamage.example.shown);
+        QCOMPARE(result->SelectedText(), kMeleeDamage.example.shown);
         copy = ContextMenuAction(result, "Copy");
         QVERIFY(copy->isEnabled());
         copy->trigger();
         QCOMPARE(clipboard->text(), kMeleeDamage.example.shown);
     }
 
-    void theAnswerLooksTheSameUntilSelected_data() { AddEveryCalculator(); }
+    void theAnswerLooksAsAPlainLabelUntilSelected_data() { AddEveryCalculator(); }
 
-    // The label that lets the mouse select its text draws it as a label that does not.
-    void theAnswerLooksTheSameUntilSelected() {
+    // The label lays out its text itself; it draws its lines as Qt's plain label of the same
+    // settings draws them.
+    void theAnswerLooksAsAPlainLabelUntilSelected() {
         const CalculatorCase& calculator = FetchCalculator();
         WindowRecordGuard record;
-        QLabel* result = Child<QLabel>(ShowAnswer(calculator), "lblResult");
-        const QImage selectable = result->grab().toImage();
-        result->setSelection(0, static_cast<int>(result->text().size()));
-        QVERIFY(result->grab().toImage() != selectable);
-        result->setSelection(0, 0);
-        result->setTextInteractionFlags(Qt::NoTextInteraction);
-        QCOMPARE(result->grab().toImage(), selectable);
+        auto* result = Child<ResultLabel>(ShowAnswer(calculator), "lblResult");
+        QLabel plain(result->ShownLines().join(u'\n'), result->parentWidget());
+        plain.setGeometry(result->geometry());
+        plain.setFont(result->font());
+        plain.setPalette(result->palette());
+        plain.setAlignment(result->alignment());
+        plain.setWordWrap(result->wordWrap());
+        plain.setFrameStyle(result->frameStyle());
+        plain.setMargin(result->margin());
+        plain.setAutoFillBackground(result->autoFillBackground());
+        const QImage shown = result->grab().toImage();
+        QCOMPARE(shown, plain.grab().toImage());
+        result->Select(0, static_cast<int>(result->text().size()));
+        QVERIFY(result->grab().toImage() != shown);
+        result->Select(0, 0);
+        QCOMPARE(result->grab().toImage(), shown);
     }
 
     void tabGoesOnFromAClickedAnswerAsFromItsPlace_data() { AddEveryCalculator(); }

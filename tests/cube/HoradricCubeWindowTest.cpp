@@ -2,6 +2,7 @@
 // ingredient enables, the answer, the keyboard, assistive technology and the window's life.
 
 #include "cube/CubeWindows.h"
+#include "shell/ResultLabel.h"
 #include "shell/ShellWindows.h"
 #include "shell/WindowNames.h"
 #include "shell/WindowRegistry.h"
@@ -477,10 +478,9 @@ private slots:
         QWidget* window = OpenCube();
         ChooseAll(window, {"opt3Health", "opt3Mana"});
         QCOMPARE(WhatWillIGet(window), QStringLiteral("One Rejuvenation Potion"));
-        auto* result = Child<QLabel>(window, "lblResult");
-        QVERIFY(result->textInteractionFlags() & Qt::TextSelectableByMouse);
+        auto* result = Child<ResultLabel>(window, "lblResult");
         QGuiApplication::clipboard()->clear();
-        result->setSelection(0, static_cast<int>(result->text().size()));
+        result->Select(0, static_cast<int>(result->text().size()));
         QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("One Rejuvenation Potion"));
     }

@@ -523,6 +523,9 @@ private:
         }
         splash->Timer1()->start(0);
         QTest::qWait(1);
+        // The opening splash goes once the welcome window has drawn itself; one that stays fails
+        // the lifecycle check after the event.
+        static_cast<void>(QTest::qWaitFor([this] { return !Find(names::kOpeningSplash); }, 1000));
     }
 
     // Every box of the window gets a number it reads, so that the next click answers.

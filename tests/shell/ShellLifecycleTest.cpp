@@ -53,6 +53,31 @@ void RegisterStubs() {
     }
 }
 
+// The windows' first paint and hide, in the order they come, by window name.
+class PaintsAndHides final : public QObject {
+public:
+    PaintsAndHides() { qApp->installEventFilter(this); }
+    ~PaintsAndHides() override { qApp->removeEventFilter(this); }
+    PaintsAndHides(const PaintsAndHides&) = delete;
+    PaintsAndHides& operator=(const PaintsAndHides&) = delete;
+
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->isWindow() &&
+            (event->type() == QEvent::Paint || event->type() == QEvent::Hide)) {
+            const QString what = widget->objectName() +
+                                 QLatin1String(event->type() == QEvent::Paint ? " painted" : " hidden");
+            if (!seen.contains(what)) {
+                seen << what;
+            }
+        }
+        return false;
+    }
+};
+
 void Click(QWidget* window, const char* button) {
     QTest::mouseClick(Child<QPushButton>(window, button), Qt::LeftButton);
     WindowRecordGuard::Settle();
@@ -100,15 +125,21 @@ private slots:
         }
     }
 
+    // The welcome window is on the screen, drawn, before the splash goes: one frame changes.
     void leftAloneTheSplashBeepsAndShowsTheWelcomeWindow() {
         WindowRecordGuard record;
         SplashWindow* splash = static_cast<SplashWindow*>(OpenWindow(windows::kOpeningSplash));
+        QVERIFY(QTest::qWaitForWindowExposed(splash));
         QTimer* timer = splash->Timer1();
+        const PaintsAndHides order;
         splash->Timer1Tick();
         QVERIFY(!timer->isActive());
+        QTRY_VERIFY(!FindOpenWindow(windows::kOpeningSplash));
         WindowRecordGuard::Settle();
         QVERIFY(FindOpenWindow(windows::kWelcome));
-        QVERIFY(!FindOpenWindow(windows::kOpeningSplash));
+        const QString welcome = QString::fromLatin1(windows::kWelcome.data());
+        const QString opening = QString::fromLatin1(windows::kOpeningSplash.data());
+        QCOMPARE(order.seen.mid(0, 2), (QStringList{welcome + " painted", opening + " hidden"}));
         QCOMPARE(record.beeps, 1);
         QCOMPARE(record.programEnds, 0);
         QCOMPARE(WindowRegistry::Instance().OpenCount(), std::size_t{1});

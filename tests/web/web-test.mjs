@@ -134,6 +134,45 @@ async function Calculate(page, window) {
     return before;
 }
 
+// A range such as "4 - 20" stays on one line, at the label's width and at every narrower one, so
+// that no line starts with a dash read as a minus.
+async function CheckRangeOnOneLine(page, window, what) {
+    const result = windows.get(window).controls.find((control) => control.result);
+    const split = await page.$eval(Selector(window, result.name), (label) => {
+        const text = label.textContent;
+        const range = /-?\d+ +- +-?\d+/.exec(text);
+        if (!range) {
+            return null;
+        }
+        // The text node and offset of a character of the label's text.
+        const walker = document.createTreeWalker(label, NodeFilter.SHOW_TEXT);
+        const nodes = [];
+        for (let node = walker.nextNode(), at = 0; node;
+             at += node.length, node = walker.nextNode()) {
+            nodes.push({node, at});
+        }
+        const Place = (offset) => {
+            const {node, at} = nodes.findLast((each) => each.at <= offset);
+            return [ node, offset - at ];
+        };
+        const span = document.createRange();
+        span.setStart(...Place(range.index));
+        span.setEnd(...Place(range.index + range[0].length - 1));
+        const width = label.clientWidth;
+        for (let narrower = width; narrower >= width / 3; --narrower) {
+            label.style.width = `${narrower}px`;
+            const tops = new Set([...span.getClientRects() ].map((rect) => Math.round(rect.top)));
+            if (tops.size !== 1) {
+                label.style.width = '';
+                return `${range[0]} on ${tops.size} lines at ${narrower} px`;
+            }
+        }
+        label.style.width = '';
+        return null;
+    });
+    Check(split === null, `${window}, ${what}: ${split}`);
+}
+
 async function CheckAnswers() {
     const page = await OpenPage();
     await ToMainMenu(page);
@@ -158,6 +197,7 @@ async function CheckAnswers() {
                 Check(shown === row.shown,
                       `${name}, ${row.what}: shows "${shown}", the desktop "${row.shown}"`);
             }
+            await CheckRangeOnOneLine(page, name, row.what);
             const typed = await Promise.all(
                 boxes.map((box) => page.$eval(Selector(name, box), (input) => input.value)));
             Check(JSON.stringify(typed) === JSON.stringify(row.typed),

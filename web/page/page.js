@@ -510,10 +510,37 @@
             }
         }
         const answer = module.ccall('gh_answer', 'number', [], []);
-        const text = answer ? module.UTF8ToString(answer) : state.result.textContent;
-        if (text) {
-            state.result.textContent = text;
+        if (answer) {
+            const runs = [];
+            for (let run = 0; run < module.ccall('gh_kept_runs', 'number', [], []); ++run) {
+                runs.push([
+                    module.ccall('gh_kept_run_start', 'number', [ 'number' ], [ run ]),
+                    module.ccall('gh_kept_run_length', 'number', [ 'number' ], [ run ])
+                ]);
+            }
+            ShowAnswer(state.result, module.UTF8ToString(answer), runs);
+        } else if (state.result.textContent) {
+            state.result.replaceChildren(...state.result.childNodes);
         }
+    }
+
+    // The whole text, each run of it that must stay on one line in a span that does not wrap;
+    // the runs come in bytes of the text's UTF-8. What is read and copied is the text alone.
+    function ShowAnswer(result, text, runs) {
+        const bytes = new TextEncoder().encode(text);
+        const decoder = new TextDecoder();
+        const pieces = [];
+        let at = 0;
+        for (const [start, length] of runs) {
+            pieces.push(decoder.decode(bytes.subarray(at, start)));
+            const kept = document.createElement('span');
+            kept.className = 'kept';
+            kept.textContent = decoder.decode(bytes.subarray(start, start + length));
+            pieces.push(kept);
+            at = start + length;
+        }
+        pieces.push(decoder.decode(bytes.subarray(at)));
+        result.replaceChildren(...pieces);
     }
 
     // A first ingredient enables exactly its partners; a partner's frame is enabled while it
