@@ -14,12 +14,10 @@ namespace grimhollow {
 struct TextRun {
     std::size_t start = 0;
     std::size_t length = 0;
-
-    friend bool operator==(const TextRun&, const TextRun&) = default;
 };
 
-// Each dash that a number (or its sign) follows, with the spaces between them, and with the number and spaces
-// before it where it stands between two numbers, as in a range; runs that meet are one.
+// Each dash that a number (or its sign) follows, with the spaces between them, and with the number
+// and spaces before it where it stands between two numbers, as in a range; runs that meet are one.
 std::vector<TextRun> RunsKeptTogether(std::string_view text);
 
 } // namespace grimhollow

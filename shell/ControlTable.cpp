@@ -2,9 +2,9 @@
 
 #include "shell/Accessibility.h"
 #include "shell/Fonts.h"
+#include "shell/ResultLabel.h"
 #include "shell/SharedLook.h"
 #include "shell/Twips.h"
-#include "shell/ResultLabel.h"
 #include "shell/Widgets.h"
 
 #include <QButtonGroup>

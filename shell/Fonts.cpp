@@ -55,17 +55,22 @@ QFont MakeFont(const FontSpec& named) {
         break;
     case Face::Decorative:
         font.setFamily(DecorativeFamily());
+        // The bundled condensed face fits the titles at its design widths, with a pixel to spare
+        // in the narrowest box; full hinting on some desktops would widen it past that.
+        font.setHintingPreference(QFont::PreferVerticalHinting);
         break;
     }
-    // Vertical hinting alone, as Linux desktops draw: the bundled condensed face fits the titles
-    // at its design widths, with a pixel to spare in the narrowest box, and full hinting would
-    // widen it past that. On Windows this has Qt draw through DirectWrite; through GDI, Wine's
-    // full hinting snaps regular and bold stems to the same pixels, and bold reads as regular.
-    font.setHintingPreference(QFont::PreferVerticalHinting);
     // Point sizes are meant at 96 dpi; a pixel size keeps text and twip geometry in step
     // whatever dpi the desktop reports.
     font.setPixelSize(qRound(named.points * 96.0 / 72.0));
     font.setBold(named.bold);
+    if (named.bold) {
+        // The full hinting of Windows' GDI, as Wine draws it, snaps bold stems to the width of
+        // regular ones, and bold reads as regular. Hinted vertically alone, bold goes through
+        // DirectWrite there, as bold as on Linux. Regular text stays with GDI: Wine's DirectWrite
+        // draws light text on dark heavier, near bold.
+        font.setHintingPreference(QFont::PreferVerticalHinting);
+    }
     // Latin text goes glyph by glyph, without kerning or ligatures, as in a classic desktop
     // dialog; shaping it would give every font size a shaper of its own to build at start-up.
     font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::PreferNoShaping));

@@ -175,7 +175,7 @@ void ResultLabel::LayOut(Layout& layout) const {
     layout.origin = QPointF(box.x(), box.y() + y);
 }
 
-int ResultLabel::OffsetAt(const QPoint& point) const {
+int ResultLabel::OffsetAt(const QPoint& point, QTextLine::CursorPosition where) const {
     Layout layout;
     LayOut(layout);
     if (layout.text.lineCount() == 0) {
@@ -189,7 +189,7 @@ int ResultLabel::OffsetAt(const QPoint& point) const {
             break;
         }
     }
-    return layout.FromShown(line.xToCursor(at.x()));
+    return layout.FromShown(line.xToCursor(at.x(), where));
 }
 
 void ResultLabel::paintEvent(QPaintEvent*) {
@@ -228,9 +228,8 @@ void ResultLabel::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void ResultLabel::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && QGuiApplication::clipboard()->supportsSelection() &&
-        anchor_ != caret_) {
-        Copy(QClipboard::Selection);
+    if (event->button() == Qt::LeftButton) {
+        OfferSelection();
     }
     event->accept();
 }
@@ -240,14 +239,15 @@ void ResultLabel::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         return QLabel::mouseDoubleClickEvent(event);
     }
-    const int at = OffsetAt(event->position().toPoint());
+    const int at = OffsetAt(event->position().toPoint(), QTextLine::CursorOnCharacter);
     QTextBoundaryFinder words(QTextBoundaryFinder::Word, text());
     words.setPosition(at);
     const int start = words.isAtBoundary() ? at : static_cast<int>(words.toPreviousBoundary());
     words.setPosition(at);
     const qsizetype end = words.toNextBoundary();
     Select(std::max(start, 0), static_cast<int>(end < 0 ? text().size() : end) - start);
-    mouseReleaseEvent(event);
+    OfferSelection();
+    event->accept();
 }
 
 void ResultLabel::keyPressEvent(QKeyEvent* event) {
@@ -276,6 +276,13 @@ void ResultLabel::contextMenuEvent(QContextMenuEvent* event) {
                                    [this] { Select(0, static_cast<int>(text().size())); });
     all->setEnabled(!text().isEmpty());
     menu->popup(event->globalPos());
+}
+
+// Where the system has a selection to paste with the middle button, as X11 has.
+void ResultLabel::OfferSelection() const {
+    if (anchor_ != caret_ && QGuiApplication::clipboard()->supportsSelection()) {
+        Copy(QClipboard::Selection);
+    }
 }
 
 void ResultLabel::Copy(QClipboard::Mode mode) const {

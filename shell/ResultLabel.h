@@ -45,7 +45,10 @@ private:
     // The layout as the label draws it, in the label's own coordinates.
     struct Layout;
     void LayOut(Layout& layout) const;
-    int OffsetAt(const QPoint& point) const;
+    // Between the characters nearest the point, or before the character under it.
+    int OffsetAt(const QPoint& point,
+                 QTextLine::CursorPosition where = QTextLine::CursorBetweenCharacters) const;
+    void OfferSelection() const;
     void Copy(QClipboard::Mode mode) const;
 
     int anchor_ = 0;

@@ -502,13 +502,26 @@ private slots:
         const QString shown = Calculate(window, calculator);
         QVERIFY2(shown.endsWith(QStringLiteral("  ") + range), qPrintable(shown));
         auto* result = Child<ResultLabel>(window, "lblResult");
-        for (int width = result->width(); width >= result->width() / 3; --width) {
-            result->resize(width, 10 * result->height()); // every line in view
+        const QSize own = result->size();
+        for (int width = own.width(); width >= own.width() / 3; --width) {
+            result->resize(width, 10 * own.height()); // every line in view
             const QStringList lines = result->ShownLines();
-            QVERIFY2(lines.last().endsWith(range),
+            QVERIFY2(lines.last().endsWith(range) && lines.join(QString()) == shown,
                      qPrintable(QStringLiteral("at %1 px: ").arg(width) + lines.join(u'|')));
         }
         QCOMPARE(result->text(), shown);
+        // Dragged along its last line, the label selects and copies that line as the text has it.
+        result->resize(own);
+        const QRect text = result->contentsRect();
+        QTest::mousePress(result, Qt::LeftButton, {}, text.bottomLeft());
+        QMouseEvent drag(QEvent::MouseMove, text.bottomRight(),
+                         result->mapToGlobal(text.bottomRight()), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(result, &drag);
+        QTest::mouseRelease(result, Qt::LeftButton, {}, text.bottomRight());
+        QCOMPARE(result->SelectedText(), result->ShownLines().last());
+        QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), result->ShownLines().last());
     }
 
     void theAnswersContextMenuSelectsAndCopiesIt() {

@@ -29,17 +29,13 @@ TEST_P(RunsKeptTogetherTest, HoldEachDashToTheNumberAfterIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, RunsKeptTogetherTest,
-    ::testing::Values(
-        KeptTogetherCase{"will deal is  4 - 20", {"4 - 2"}},
-        KeptTogetherCase{"is  -3 - -1", {"-3 - -1"}},
-        KeptTogetherCase{"from 12-15 and 7 -   8", {"2-1", "7 -   8"}},
-        KeptTogetherCase{"a lone - 5", {"- 5"}},
-        KeptTogetherCase{"-", {}},
-        KeptTogetherCase{"4 -", {}},
-        KeptTogetherCase{"4 - x", {}},
-        KeptTogetherCase{"Please enter a valid number.", {}},
-        KeptTogetherCase{"", {}},
-        KeptTogetherCase{"Ünd 4 - 5", {"4 - 5"}}));
+    ::testing::Values(KeptTogetherCase{"will deal is  4 - 20", {"4 - 2"}},
+                      KeptTogetherCase{"is  -3 - -1", {"-3 - -1"}},
+                      KeptTogetherCase{"from 12-15 and 7 -   8", {"2-1", "7 -   8"}},
+                      KeptTogetherCase{"a lone - 5", {"- 5"}}, KeptTogetherCase{"-", {}},
+                      KeptTogetherCase{"4 -", {}}, KeptTogetherCase{"4 - x", {}},
+                      KeptTogetherCase{"Please enter a valid number.", {}},
+                      KeptTogetherCase{"", {}}, KeptTogetherCase{"Ünd 4 - 5", {"4 - 5"}}));
 
 } // namespace
 } // namespace grimhollow

@@ -68,8 +68,9 @@ protected:
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && widget->isWindow() &&
             (event->type() == QEvent::Paint || event->type() == QEvent::Hide)) {
-            const QString what = widget->objectName() +
-                                 QLatin1String(event->type() == QEvent::Paint ? " painted" : " hidden");
+            const QString what =
+                widget->objectName() +
+                QLatin1String(event->type() == QEvent::Paint ? " painted" : " hidden");
             if (!seen.contains(what)) {
                 seen << what;
             }
