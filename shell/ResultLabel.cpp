@@ -25,11 +25,38 @@ namespace {
 // taller line moves every line below.)
 constexpr QChar kJoiner(0x200D);
 
+// The text with the spaces of each run kept together made no-break spaces, and a joiner after
+// each of its dashes that a space follows; `joinedAt` takes the text offsets the joiners stand
+// before, ascending.
+QString LayoutText(const QString& text, QList<int>& joinedAt) {
+    QString shown = text;
+    const QByteArray utf8 = text.toUtf8();
+    const auto offset = [&utf8](std::size_t bytes) {
+        return static_cast<int>(
+            QString::fromUtf8(utf8.first(static_cast<qsizetype>(bytes))).size());
+    };
+    // A run starts at a digit or a dash, so a space in it always has a character before it.
+    for (const TextRun& run : RunsKeptTogether({utf8.constData(), std::size_t(utf8.size())})) {
+        const int end = offset(run.start + run.length);
+        for (int at = offset(run.start); at < end; ++at) {
+            if (text.at(at) == u' ') {
+                shown[at] = QChar::Nbsp;
+                if (text.at(at - 1) == u'-') {
+                    joinedAt.append(at);
+                }
+            }
+        }
+    }
+    for (qsizetype k = joinedAt.size(); k-- > 0;) {
+        shown.insert(joinedAt[k], kJoiner);
+    }
+    return shown;
+}
+
 } // namespace
 
-// The text as laid out: the spaces of each run kept together are no-break spaces, and a joiner
-// follows each of its dashes that a space follows. Offsets into the text and into what is
-// laid out differ by the joiners before them.
+// The text as laid out (LayoutText). Offsets into the text and into what is laid out differ by
+// the joiners before them.
 struct ResultLabel::Layout {
     QTextLayout text;
     QList<int> joinedAt; // the text offsets that a joiner stands before, ascending
@@ -102,32 +129,9 @@ QStringList ResultLabel::ShownLines() const {
     return lines;
 }
 
-// Where and how a plain label of the same settings draws its text, line for line.
-void ResultLabel::LayOut(Layout& layout) const {
-    const QString original = text();
-    QString shown = original;
-    const QByteArray utf8 = original.toUtf8();
-    const auto offset = [&utf8](std::size_t bytes) {
-        return static_cast<int>(
-            QString::fromUtf8(utf8.first(static_cast<qsizetype>(bytes))).size());
-    };
-    for (const TextRun& run : RunsKeptTogether({utf8.constData(), std::size_t(utf8.size())})) {
-        const int end = offset(run.start + run.length);
-        for (int at = offset(run.start); at < end; ++at) {
-            if (original.at(at) != u' ') {
-                continue;
-            }
-            shown[at] = QChar::Nbsp;
-            if (at > 0 && original.at(at - 1) == u'-' &&
-                (layout.joinedAt.isEmpty() || layout.joinedAt.last() < at)) {
-                layout.joinedAt.append(at);
-            }
-        }
-    }
-    for (qsizetype k = layout.joinedAt.size(); k-- > 0;) {
-        shown.insert(layout.joinedAt[k], kJoiner);
-    }
-
+// Where a plain label of the same settings puts its text: inside the margin, and indented on
+// the aligned sides where a frame is drawn.
+QRect ResultLabel::TextBox() const {
     QRect box = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
     const int indent = this->indent() < 0 && frameWidth()
@@ -137,10 +141,16 @@ void ResultLabel::LayOut(Layout& layout) const {
         box.adjust(align & Qt::AlignLeft ? indent : 0, align & Qt::AlignTop ? indent : 0,
                    align & Qt::AlignRight ? -indent : 0, align & Qt::AlignBottom ? -indent : 0);
     }
-    layout.box = box;
+    return box;
+}
 
+// How a plain label of the same settings draws its text, line for line.
+void ResultLabel::LayOut(Layout& layout) const {
+    layout.box = TextBox();
+    const QRectF& box = layout.box;
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
     QTextLayout& text = layout.text;
-    text.setText(shown);
+    text.setText(LayoutText(this->text(), layout.joinedAt));
     text.setFont(font());
     QTextOption option(Qt::AlignLeft);
     option.setTextDirection(Qt::LeftToRight);

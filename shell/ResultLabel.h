@@ -44,6 +44,7 @@ protected:
 private:
     // The layout as the label draws it, in the label's own coordinates.
     struct Layout;
+    QRect TextBox() const;
     void LayOut(Layout& layout) const;
     // Between the characters nearest the point, or before the character under it.
     int OffsetAt(const QPoint& point,

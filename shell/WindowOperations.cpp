@@ -39,8 +39,10 @@ protected:
     }
 
 private:
+    // Once: the later of the expose and the deadline finds nothing left to close.
     void Close() {
         CloseWindow(closing_);
+        closing_ = nullptr;
         deleteLater();
     }
 
@@ -60,14 +62,16 @@ void CloseWindow(QWidget* window) {
 
 void ReplaceWindow(QWidget* current, std::string_view name) {
     QWidget* shown = OpenWindow(name);
-    if (!shown || !shown->windowHandle() || shown->windowHandle()->isExposed()) {
-        if (shown) {
-            shown->repaint();
-        }
-        CloseWindow(current);
+    const QWindow* window = shown ? shown->windowHandle() : nullptr;
+    if (window && !window->isExposed()) {
+        new CloseAfterFirstFrame(current, shown);
         return;
     }
-    new CloseAfterFirstFrame(current, shown);
+    // Already on the screen, it is drawn at once.
+    if (shown) {
+        shown->repaint();
+    }
+    CloseWindow(current);
 }
 
 void EndProgram() {

@@ -99,14 +99,18 @@ QWidget* ShowAnswer(const CalculatorCase& calculator) {
     return window;
 }
 
+// A drag with the left button held, from one point of the label to another.
+void Drag(QLabel* label, QPoint from, QPoint to) {
+    QTest::mousePress(label, Qt::LeftButton, {}, from);
+    QMouseEvent drag(QEvent::MouseMove, to, label->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(label, &drag);
+    QTest::mouseRelease(label, Qt::LeftButton, {}, to);
+}
+
 // A drag from the label's first character to past its last.
 void SelectWithTheMouse(QLabel* label) {
-    const QRect text = label->contentsRect();
-    QTest::mousePress(label, Qt::LeftButton, {}, text.topLeft());
-    QMouseEvent drag(QEvent::MouseMove, text.bottomRight(), label->mapToGlobal(text.bottomRight()),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(label, &drag);
-    QTest::mouseRelease(label, Qt::LeftButton, {}, text.bottomRight());
+    Drag(label, label->contentsRect().topLeft(), label->contentsRect().bottomRight());
 }
 
 // The action of that caption, its "&" left out, in the menu a right-click on the label opens;
@@ -512,13 +516,7 @@ private slots:
         QCOMPARE(result->text(), shown);
         // Dragged along its last line, the label selects and copies that line as the text has it.
         result->resize(own);
-        const QRect text = result->contentsRect();
-        QTest::mousePress(result, Qt::LeftButton, {}, text.bottomLeft());
-        QMouseEvent drag(QEvent::MouseMove, text.bottomRight(),
-                         result->mapToGlobal(text.bottomRight()), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(result, &drag);
-        QTest::mouseRelease(result, Qt::LeftButton, {}, text.bottomRight());
+        Drag(result, result->contentsRect().bottomLeft(), result->contentsRect().bottomRight());
         QCOMPARE(result->SelectedText(), result->ShownLines().last());
         QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), result->ShownLines().last());
