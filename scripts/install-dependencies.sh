@@ -14,9 +14,10 @@ packages=(
 )
 if [[ "${1:-build}" == test ]]; then
     packages+=(googletest libgtest-dev "clang-$clangVersion" "libclang-rt-$clangVersion-dev" libgmp-dev)
-    # Xvfb and xwininfo, for the tests that start the program on a real X display, and weston
-    # for those that start it beside a Wayland compositor.
-    packages+=(xvfb x11-utils weston)
+    # Xvfb and xwininfo, for the tests that start the program on a real X display, xclip to read
+    # its selections there as another program pastes them, and weston for the tests that start
+    # it beside a Wayland compositor.
+    packages+=(xvfb x11-utils xclip weston)
     # The screen reader (which looks for other screen readers with pgrep), its accessibility bus,
     # a private session bus, keys sent to the window, and the interpreter of the test that
     # listens to them.

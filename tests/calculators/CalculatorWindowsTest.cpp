@@ -12,7 +12,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -46,29 +45,6 @@ const CalculatorCase& FetchCalculator() {
     return *calculator;
 }
 
-// A row with a text too many or too few is a mistake in the row, not in the window.
-void RequireOneTextPerBox(const QStringList& boxes, const QStringList& texts) {
-    if (texts.size() != boxes.size()) {
-        qFatal("%s: %lld texts for %lld boxes", QTest::currentDataTag(),
-               static_cast<long long>(texts.size()), static_cast<long long>(boxes.size()));
-    }
-}
-
-void TypeAll(QWidget* window, const QStringList& boxes, const QStringList& texts) {
-    RequireOneTextPerBox(boxes, texts);
-    for (qsizetype i = 0; i < boxes.size(); ++i) {
-        Type(window, boxes[i], texts[i]);
-    }
-}
-
-// Types the texts and clicks the option, as a player enters an example.
-void Enter(QWidget* window, const CalculatorCase& calculator, const Example& example) {
-    TypeAll(window, Boxes(calculator), example.typed);
-    if (!example.choose.isEmpty()) {
-        Click(window, example.choose);
-    }
-}
-
 QStringList BoxTexts(QWidget* window, const QStringList& boxes) {
     QStringList texts;
     for (const QString& box : boxes) {
@@ -85,27 +61,6 @@ QStringList Chosen(QWidget* window, const QStringList& options) {
         }
     }
     return chosen;
-}
-
-// The window, active as on the desktop, showing the answer to its example.
-QWidget* ShowAnswer(const CalculatorCase& calculator) {
-    QWidget* window = Open(calculator);
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window)) {
-        qWarning("%s did not become active", calculator.tag);
-    }
-    Enter(window, calculator, calculator.example);
-    Calculate(window, calculator);
-    return window;
-}
-
-// A drag with the left button held, from one point of the label to another.
-void Drag(QLabel* label, QPoint from, QPoint to) {
-    QTest::mousePress(label, Qt::LeftButton, {}, from);
-    QMouseEvent drag(QEvent::MouseMove, to, label->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(label, &drag);
-    QTest::mouseRelease(label, Qt::LeftButton, {}, to);
 }
 
 // A drag from the label's first character to past its last.

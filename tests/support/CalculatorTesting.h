@@ -1,7 +1,7 @@
 #pragma once
 
 // Helpers for the calculator window tests: the window record's entry of each worked example's
-// window, the set-up, and typing and clicking as a person does.
+// window, the set-up, and typing, clicking and dragging as a person does.
 
 #include "app/StartUp.h"
 #include "shell/ControlTable.h"
@@ -12,7 +12,11 @@
 #include "tests/support/WorkedExamples.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -123,6 +127,50 @@ inline QWidget* Open(const CalculatorCase& calculator) {
     }
     return OpenFrom(OpenWindow(opener->Name()), ToQString(EntryOf(calculator).openedBy->button),
                     calculator.window);
+}
+
+// A row with a text too many or too few is a mistake in the row, not in the window.
+inline void RequireOneTextPerBox(const QStringList& boxes, const QStringList& texts) {
+    if (texts.size() != boxes.size()) {
+        qFatal("%s: %lld texts for %lld boxes", QTest::currentDataTag(),
+               static_cast<long long>(texts.size()), static_cast<long long>(boxes.size()));
+    }
+}
+
+inline void TypeAll(QWidget* window, const QStringList& boxes, const QStringList& texts) {
+    RequireOneTextPerBox(boxes, texts);
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        Type(window, boxes[i], texts[i]);
+    }
+}
+
+// Types the texts and clicks the option, as a player enters an example.
+inline void Enter(QWidget* window, const CalculatorCase& calculator, const Example& example) {
+    TypeAll(window, Boxes(calculator), example.typed);
+    if (!example.choose.isEmpty()) {
+        Click(window, example.choose);
+    }
+}
+
+// The window, active as on the desktop, showing the answer to its example.
+inline QWidget* ShowAnswer(const CalculatorCase& calculator) {
+    QWidget* window = Open(calculator);
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window)) {
+        qWarning("%s did not become active", calculator.tag);
+    }
+    Enter(window, calculator, calculator.example);
+    Calculate(window, calculator);
+    return window;
+}
+
+// A drag with the left button held, from one point of the label to another.
+inline void Drag(QLabel* label, QPoint from, QPoint to) {
+    QTest::mousePress(label, Qt::LeftButton, {}, from);
+    QMouseEvent drag(QEvent::MouseMove, to, label->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(label, &drag);
+    QTest::mouseRelease(label, Qt::LeftButton, {}, to);
 }
 
 } // namespace grimhollow::testing
