@@ -32,9 +32,9 @@ constexpr auto kControls = std::to_array<Control>({
 
 namespace calculators {
 
-extern const WindowEntry kAttackRating =
-    CalculatorEntry(TitledWindowSpec("AttackRating", 6030, 7320), kControls,
-                    {&kMainMenuWindow, "Command2"}, "cmdCalculate", "cmdClose", Answer);
+extern const WindowEntry kAttackRating = CalculatorEntry(
+    TitledWindowSpec("AttackRating", 6030, 7320), kControls, {&kMainMenuWindow, "Command2"},
+    "cmdCalculate", "cmdClose", "lblResult", Answer);
 
 } // namespace calculators
 

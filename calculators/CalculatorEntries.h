@@ -12,8 +12,9 @@ namespace grimhollow {
 // A calculator's entry: a window that a button of another window opens, and that answers.
 constexpr WindowEntry CalculatorEntry(const WindowSpec& layout, std::span<const Control> controls,
                                       OpeningButton openedBy, std::string_view calculate,
-                                      std::string_view close, AnswerFunction answer) {
-    return {layout, WindowKind::Calculator, controls, openedBy, calculate, close, answer};
+                                      std::string_view close, std::string_view result,
+                                      AnswerFunction answer) {
+    return {layout, WindowKind::Calculator, controls, openedBy, calculate, close, answer, result};
 }
 
 namespace calculators {

@@ -1,14 +1,15 @@
 #include "calculators/CalculatorWindows.h"
 
 #include "calculators/CalculatorEntries.h"
-#include "calculators/CalculatorWindow.h"
+#include "shell/RecordWindow.h"
+#include "shell/WindowRegistry.h"
 
 namespace grimhollow {
 
 void RegisterCalculatorWindows() {
     WindowRegistry& registry = WindowRegistry::Instance();
     for (const WindowEntry* calculator : Calculators()) {
-        registry.Register(*calculator, [calculator] { return new CalculatorWindow(*calculator); });
+        registry.Register(*calculator, [calculator] { return new RecordWindow(*calculator); });
     }
 }
 

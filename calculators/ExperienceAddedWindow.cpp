@@ -33,7 +33,7 @@ namespace calculators {
 
 extern const WindowEntry kExperienceAdded =
     CalculatorEntry(TitledWindowSpec("ExperienceAdded", 6030, 7350), kControls,
-                    {&kMainMenuWindow, "Command4"}, "cmdGo", "cmdStop", Answer);
+                    {&kMainMenuWindow, "Command4"}, "cmdGo", "cmdStop", "lblResult", Answer);
 
 } // namespace calculators
 

@@ -50,7 +50,7 @@ namespace calculators {
 
 extern const WindowEntry kExperienceLoss =
     CalculatorEntry(TitledWindowSpec("ExperienceLoss", 6015, 7335), kControls,
-                    {&kMainMenuWindow, "Command5"}, "cmdCalculate", "cmdExit", Answer);
+                    {&kMainMenuWindow, "Command5"}, "cmdCalculate", "cmdExit", "lblResult", Answer);
 
 } // namespace calculators
 

@@ -32,9 +32,9 @@ constexpr auto kControls = std::to_array<Control>({
 
 namespace calculators {
 
-extern const WindowEntry kManaRegeneration =
-    CalculatorEntry(TitledWindowSpec("Manaregeneration", 5985, 7320), kControls,
-                    {&kMainMenuWindow, "Command3"}, "cmdCalculate", "cmdClose", Answer);
+extern const WindowEntry kManaRegeneration = CalculatorEntry(
+    TitledWindowSpec("Manaregeneration", 5985, 7320), kControls, {&kMainMenuWindow, "Command3"},
+    "cmdCalculate", "cmdClose", "lblResult", Answer);
 
 } // namespace calculators
 

@@ -35,9 +35,9 @@ constexpr auto kControls = std::to_array<Control>({
 
 namespace calculators {
 
-extern const WindowEntry kMeleeDamage =
-    CalculatorEntry(TitledWindowSpec("TotalDamage", 6030, 7350), kControls,
-                    {&kMainMenuWindow, "Command8"}, "cmdCalculate", "cmdClose", Answer);
+extern const WindowEntry kMeleeDamage = CalculatorEntry(
+    TitledWindowSpec("TotalDamage", 6030, 7350), kControls, {&kMainMenuWindow, "Command8"},
+    "cmdCalculate", "cmdClose", "lblResult", Answer);
 
 } // namespace calculators
 

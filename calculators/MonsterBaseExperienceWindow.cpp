@@ -32,9 +32,9 @@ constexpr auto kControls = std::to_array<Control>({
 
 namespace calculators {
 
-extern const WindowEntry kMonsterBaseExperience =
-    CalculatorEntry(TitledWindowSpec("MonsterBaseExperience", 6030, 7350), kControls,
-                    {&kMainMenuWindow, "Command1"}, "cmdCalculate", "cmdClose", Answer);
+extern const WindowEntry kMonsterBaseExperience = CalculatorEntry(
+    TitledWindowSpec("MonsterBaseExperience", 6030, 7350), kControls,
+    {&kMainMenuWindow, "Command1"}, "cmdCalculate", "cmdClose", "lblResult", Answer);
 
 } // namespace calculators
 

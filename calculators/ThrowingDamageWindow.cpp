@@ -35,7 +35,7 @@ namespace calculators {
 
 extern const WindowEntry kThrowingDamage =
     CalculatorEntry(TitledWindowSpec("TotalDamage1", 6015, 7335), kControls,
-                    {&kMeleeDamage, "Command1"}, "cmdCalculate", "cmdClose", Answer);
+                    {&kMeleeDamage, "Command1"}, "cmdCalculate", "cmdClose", "lblResult", Answer);
 
 } // namespace calculators
 

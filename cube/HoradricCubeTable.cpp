@@ -109,10 +109,54 @@ std::optional<std::string> Answer(const AnswerInputs& inputs) {
     return answer ? std::optional(std::string(*answer)) : std::nullopt;
 }
 
+const IngredientButton* ButtonOf(std::string_view name) {
+    const auto found =
+        std::find_if(kIngredientButtons.begin(), kIngredientButtons.end(),
+                     [name](const IngredientButton& each) { return each.button == name; });
+    return found == kIngredientButtons.end() ? nullptr : &*found;
+}
+
+std::string_view ContainerOf(std::string_view name) {
+    return std::find_if(kControls.begin(), kControls.end(),
+                        [name](const Control& row) { return row.name == name; })
+        ->container;
+}
+
 } // namespace
 
 std::span<const IngredientButton> IngredientButtons() {
     return kIngredientButtons;
+}
+
+std::vector<Enabling> EnablingAfterChoosing(std::string_view button) {
+    const IngredientButton* first = ButtonOf(button);
+    if (!first || !IsFirstIngredient(first->ingredient)) {
+        return {};
+    }
+    const IngredientSet admitted = AdmittedPartners(first->ingredient);
+    std::vector<Enabling> frames;
+    std::vector<Enabling> buttons;
+    for (const IngredientButton& partner : kIngredientButtons) {
+        if (IsFirstIngredient(partner.ingredient)) {
+            continue;
+        }
+        const bool enabled = admitted.Contains(partner.ingredient);
+        buttons.push_back({partner.button, enabled});
+        const std::string_view frame = ContainerOf(partner.button);
+        const auto listed =
+            std::find_if(frames.begin(), frames.end(),
+                         [frame](const Enabling& each) { return each.control == frame; });
+        if (frame.empty()) {
+            continue;
+        }
+        if (listed == frames.end()) {
+            frames.push_back({frame, enabled});
+        } else {
+            listed->enabled = listed->enabled || enabled;
+        }
+    }
+    frames.insert(frames.end(), buttons.begin(), buttons.end());
+    return frames;
 }
 
 const WindowEntry kHoradricCubeWindow{
@@ -123,6 +167,8 @@ const WindowEntry kHoradricCubeWindow{
     .calculate = "cmdCalculate",
     .close = "cmdClose",
     .answer = Answer,
+    .result = "lblResult",
+    .choosing = EnablingAfterChoosing,
 };
 
 } // namespace grimhollow

@@ -8,6 +8,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace grimhollow {
 
@@ -19,6 +20,11 @@ struct IngredientButton {
 
 // Every ingredient's button, one each.
 std::span<const IngredientButton> IngredientButtons();
+
+// What choosing a first ingredient's button does to the partners: each frame of partners is
+// enabled while it holds an admitted partner, then exactly the admitted partners' buttons are.
+// Disabled buttons keep their selection. Empty for any other button. The window entry's choices.
+std::vector<Enabling> EnablingAfterChoosing(std::string_view button);
 
 extern const WindowEntry kHoradricCubeWindow;
 

@@ -44,4 +44,4 @@ build-bench/grimhollow-bench-clicks
 QT_QPA_PLATFORM=offscreen build-bench/grimhollow-bench-window-cycles
 build-bench/grimhollow-bench-start-up-runner "$runs" build-bench/grimhollow-bench-start-up \
     build-bench/grimhollow-bench-bare-window
-node bench/web/web-benchmark.mjs build-web/site 21
+node bench/web/web-benchmark.mjs build-web/site build-web/windows.json 21

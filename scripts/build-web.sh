@@ -10,21 +10,22 @@ scripts/install-dependencies.sh web
 source scripts/web-toolchain.sh
 
 echo "== The answers, compiled to WebAssembly"
-emcmake cmake -S . -B build-web/wasm -DGRIMHOLLOW_WEB=ON -DGRIMHOLLOW_TESTS=OFF \
+emcmake cmake -S . -B "$webBuild"/wasm -DGRIMHOLLOW_WEB=ON -DGRIMHOLLOW_TESTS=OFF \
     -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
-cmake --build build-web/wasm -j"$jobs" --target grimhollow-answers >/dev/null
+cmake --build "$webBuild"/wasm -j"$jobs" --target grimhollow-answers >/dev/null
 
 echo "== The desktop's windows, written down"
-cmake -S . -B build-web/native -DCMAKE_BUILD_TYPE=Release -DGRIMHOLLOW_TESTS=OFF >/dev/null
-cmake --build build-web/native -j"$jobs" --target grimhollow-web-export >/dev/null
+cmake -S . -B "$webBuild"/native -DCMAKE_BUILD_TYPE=Release -DGRIMHOLLOW_TESTS=OFF >/dev/null
+cmake --build "$webBuild"/native -j"$jobs" --target grimhollow-web-export >/dev/null
 
-site=build-web/site
+site="$webBuild/site"
 rm -rf "$site"
 mkdir -p "$site"
-build-web/native/grimhollow-web-export "$site"
-cp build-web/wasm/grimhollow-answers.js "$site/answers.js"
+"$webBuild"/native/grimhollow-web-export "$site" "$webBuild/windows.json"
+cp "$webBuild"/wasm/grimhollow-answers.js "$site/answers.js"
 cp assets/icon-32.png "$site/"
-python3 web/make-site.py "$site" web/page assets/fonts/YanoneKaffeesatz-Bold.otf
+python3 web/make-site.py "$site" web/page assets/fonts/YanoneKaffeesatz-Bold.otf \
+    "$webBuild/windows.json"
 # What a page at 1x may load: all but the high-density pictures and the faces' licences.
 loaded=$(find "$site" -type f ! -name '*@2x.*' ! -name '*.txt' -printf '%s\n' | awk '{ sum += $1 } END { print sum }')
 echo "build-web: the site is in $site ($loaded bytes that a page at 1x may load)"

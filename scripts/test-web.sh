@@ -12,17 +12,20 @@ source scripts/web-toolchain.sh
 echo "== The suites compiled to WebAssembly, under node"
 BuildTestLibrariesForWeb
 # Emscripten's output fetches its wasm where node has a fetch, and fails on a file path.
-emcmake cmake -S . -B build-web/wasm-tests -DGRIMHOLLOW_WEB=ON -DGRIMHOLLOW_TESTS=ON \
+emcmake cmake -S . -B "$webBuild"/wasm-tests -DGRIMHOLLOW_WEB=ON -DGRIMHOLLOW_TESTS=ON \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$webTestPrefix" \
     -DCMAKE_PREFIX_PATH="$webTestPrefix" \
     "-DCMAKE_CROSSCOMPILING_EMULATOR=node;--no-experimental-fetch" >/dev/null
-cmake --build build-web/wasm-tests -j"$jobs" >/dev/null
-ctest --test-dir build-web/wasm-tests --output-on-failure -j"$jobs"
+cmake --build "$webBuild"/wasm-tests -j"$jobs" >/dev/null
+ctest --test-dir "$webBuild"/wasm-tests --output-on-failure -j"$jobs"
 
 echo "== The page, in Chromium"
 # The worked examples the desktop's window tests read, written down for the page's.
-cmake -S . -B build-web/examples -DCMAKE_BUILD_TYPE=Release -DGRIMHOLLOW_TESTS=ON >/dev/null
-cmake --build build-web/examples -j"$jobs" --target grimhollow-web-examples >/dev/null
-build-web/examples/grimhollow-web-examples build-web/examples.json
+cmake -S . -B "$webBuild"/examples -DCMAKE_BUILD_TYPE=Release -DGRIMHOLLOW_TESTS=ON >/dev/null
+cmake --build "$webBuild"/examples -j"$jobs" --target grimhollow-web-examples >/dev/null
+"$webBuild"/examples/grimhollow-web-examples "$webBuild"/examples.json
 (cd tests/web && npm ci --ignore-scripts --no-audit --no-fund --silent)
-node tests/web/web-test.mjs build-web/site build-web/examples.json
+echo "== The web edition's scripts, linted"
+tests/web/node_modules/.bin/eslint --config tests/web/eslint.config.mjs --max-warnings 0 \
+    web/page/*.js tests/web/*.mjs bench/web/*.mjs
+node tests/web/web-test.mjs "$webBuild/site" "$webBuild/windows.json" "$webBuild/examples.json"

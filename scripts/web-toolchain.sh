@@ -3,6 +3,11 @@
 # outside the tree, in a folder named by a hash of their versions, options and the compiler.
 
 source "$(dirname "${BASH_SOURCE[0]}")/jobs.sh"
+
+# Where the web edition builds: build-web/, or another folder so that two builds can run side by
+# side (GRIMHOLLOW_WEB_BUILD=build-web-2 scripts/test-web.sh).
+export GRIMHOLLOW_WEB_BUILD="${GRIMHOLLOW_WEB_BUILD:-build-web}"
+webBuild=$GRIMHOLLOW_WEB_BUILD
 source "$(dirname "${BASH_SOURCE[0]}")/debian-sources.sh"
 
 # Emscripten's link step runs its JavaScript tools under node, which finds Debian's modules for

@@ -29,9 +29,14 @@ constexpr auto kControls = std::to_array<Control>({
 });
 // clang-format on
 
+// The "GO!" buttons open the windows whose entries name them.
+constexpr Reaction kReactions[] = {{kMenuExitButton, kLeaveThroughClosingSplash}};
+
 } // namespace
 
-const WindowEntry kMainMenuWindow{TitledWindowSpec(windows::kMainMenu, 6015, 7350),
-                                  WindowKind::Guide, kControls};
+const WindowEntry kMainMenuWindow{.layout = TitledWindowSpec(windows::kMainMenu, 6015, 7350),
+                                  .kind = WindowKind::Guide,
+                                  .controls = kControls,
+                                  .reactions = kReactions};
 
 } // namespace grimhollow

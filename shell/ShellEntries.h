@@ -17,6 +17,10 @@ inline constexpr std::string_view kStartButton = "Command1";
 inline constexpr std::string_view kWelcomeExitButton = "Command2";
 inline constexpr std::string_view kMenuExitButton = "Command7";
 
+// "Exit" and "EXIT": beep, show the closing splash, close the window whose button was pressed.
+inline constexpr Deed kLeaveThroughClosingSplash[] = {
+    {Step::Beep}, {Step::Open, windows::kClosingSplash}, {Step::Close}};
+
 extern const WindowEntry kOpeningSplashWindow;
 extern const WindowEntry kClosingSplashWindow;
 extern const WindowEntry kWelcomeWindow;

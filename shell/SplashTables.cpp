@@ -47,10 +47,24 @@ constexpr WindowSpec OpeningSplashLayout() {
     return layout;
 }
 
+// Each splash's timer runs six seconds from the window's creation.
+constexpr WindowTimer kTimer1{"Timer1", 6000};
+constexpr Deed kGoOnToWelcome[] = {{Step::Open, windows::kWelcome}, {Step::Beep}, {Step::Close}};
+constexpr Reaction kOpeningReactions[] = {{kTimer1.name, kGoOnToWelcome}};
+constexpr Deed kEnd[] = {{Step::EndProgram}};
+constexpr Reaction kClosingReactions[] = {{kTimer1.name, kEnd}};
+
 } // namespace
 
-const WindowEntry kOpeningSplashWindow{OpeningSplashLayout(), WindowKind::Splash, kOpeningSplash};
-const WindowEntry kClosingSplashWindow{SplashLayout(windows::kClosingSplash), WindowKind::Splash,
-                                       kClosingSplash};
+const WindowEntry kOpeningSplashWindow{.layout = OpeningSplashLayout(),
+                                       .kind = WindowKind::Splash,
+                                       .controls = kOpeningSplash,
+                                       .reactions = kOpeningReactions,
+                                       .timer = kTimer1};
+const WindowEntry kClosingSplashWindow{.layout = SplashLayout(windows::kClosingSplash),
+                                       .kind = WindowKind::Splash,
+                                       .controls = kClosingSplash,
+                                       .reactions = kClosingReactions,
+                                       .timer = kTimer1};
 
 } // namespace grimhollow

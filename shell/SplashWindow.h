@@ -1,29 +1,17 @@
 #pragma once
 
-// The opening splash (frmSplash) and the closing splash (frmSplash1): one layout, two timers'
-// endings. Each timer runs from the window's creation.
+// The opening splash (frmSplash) and the closing splash (frmSplash1): one layout with the logo,
+// and a timer from each window's creation whose tick the record states.
 
-#include "shell/ControlTable.h"
-#include "shell/ProgramWindow.h"
-
-#include <QTimer>
+#include "shell/RecordWindow.h"
 
 namespace grimhollow {
 
-class SplashWindow : public ProgramWindow {
+class SplashWindow : public RecordWindow {
 public:
     enum class Variant { Opening, Closing };
 
     explicit SplashWindow(Variant variant);
-
-    QTimer* Timer1() { return &timer1_; }
-    // Opening: welcome window, beep, stop, close. Closing: the program ends.
-    void Timer1Tick();
-
-private:
-    Variant variant_;
-    Controls controls_;
-    QTimer timer1_;
 };
 
 } // namespace grimhollow

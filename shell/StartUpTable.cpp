@@ -23,9 +23,15 @@ constexpr auto kControls = std::to_array<Control>({
 });
 // clang-format on
 
+constexpr Deed kGoOnToMainMenu[] = {{Step::Open, windows::kMainMenu}, {Step::Close}};
+constexpr Reaction kReactions[] = {{kStartButton, kGoOnToMainMenu},
+                                   {kWelcomeExitButton, kLeaveThroughClosingSplash}};
+
 } // namespace
 
-const WindowEntry kWelcomeWindow{TitledWindowSpec(windows::kWelcome, 6030, 7320), WindowKind::Guide,
-                                 kControls};
+const WindowEntry kWelcomeWindow{.layout = TitledWindowSpec(windows::kWelcome, 6030, 7320),
+                                 .kind = WindowKind::Guide,
+                                 .controls = kControls,
+                                 .reactions = kReactions};
 
 } // namespace grimhollow

@@ -1,11 +1,9 @@
 #include "shell/WindowOperations.h"
 
-#include "shell/ControlTable.h"
 #include "shell/WindowRegistry.h"
 
 #include <QApplication>
 #include <QPointer>
-#include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 
@@ -60,32 +58,19 @@ void CloseWindow(QWidget* window) {
     WindowRegistry::Instance().Close(window);
 }
 
-void ReplaceWindow(QWidget* current, std::string_view name) {
-    QWidget* shown = OpenWindow(name);
-    const QWindow* window = shown ? shown->windowHandle() : nullptr;
+void CloseOnceShown(QWidget* closing, QWidget* shown) {
+    const QWindow* window = shown->windowHandle();
     if (window && !window->isExposed()) {
-        new CloseAfterFirstFrame(current, shown);
+        new CloseAfterFirstFrame(closing, shown);
         return;
     }
     // Already on the screen, it is drawn at once.
-    if (shown) {
-        shown->repaint();
-    }
-    CloseWindow(current);
+    shown->repaint();
+    CloseWindow(closing);
 }
 
 void EndProgram() {
     WindowRegistry::Instance().EndProgram();
-}
-
-void ConnectOpeningButtons(std::string_view window, const Controls& controls, QObject* context) {
-    for (const WindowEntry* entry : WindowRegistry::Instance().Windows()) {
-        if (entry->openedBy && entry->openedBy->window->Name() == window) {
-            QObject::connect(controls.Get<QPushButton>(entry->openedBy->button),
-                             &QPushButton::clicked, context,
-                             [name = entry->Name()] { OpenWindow(name); });
-        }
-    }
 }
 
 void Beep() {

@@ -1,7 +1,6 @@
 #pragma once
 
-// The window operations every window uses: open, close, end the program, beep; and the opening
-// buttons a window wires from the window record.
+// The window operations every window uses: open, close, end the program, beep.
 
 #include <QWidget>
 #include <functional>
@@ -9,19 +8,14 @@
 
 namespace grimhollow {
 
-class Controls;
-
 QWidget* OpenWindow(std::string_view name);
 void CloseWindow(QWidget* window);
 
-// Opens the named window and closes `current` once the new one is on the screen, drawn, so that
-// the change is one frame. Closed at once, `current` would leave the screen bare between the
-// two, and on some systems half erased.
-void ReplaceWindow(QWidget* current, std::string_view name);
+// Closes `closing` once `shown` is on the screen, drawn, so that going on from one window to
+// another is one frame. Closed at once, `closing` would leave the screen bare between the two,
+// and on some systems half erased.
+void CloseOnceShown(QWidget* closing, QWidget* shown);
 void EndProgram();
-
-// Connects each button of the window that the record says opens another window.
-void ConnectOpeningButtons(std::string_view window, const Controls& controls, QObject* context);
 
 // The system alert, once, without waiting. Tests replace the sound to count it.
 void Beep();

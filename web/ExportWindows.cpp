@@ -3,19 +3,17 @@
 // it out, in its font and colours, named as the desktop names it to assistive technology. The
 // page draws what this writes, so a change to a control table changes every edition.
 //
-// Usage: grimhollow-web-export SITE-FOLDER
-// Writes SITE-FOLDER/windows.js and the pictures the windows show.
+// Usage: grimhollow-web-export SITE-FOLDER RECORD-FILE
+// Writes the record, JSON, to RECORD-FILE and the pictures the windows show into SITE-FOLDER.
 
 #include "app/StartUp.h"
 #include "assets/Assets.h"
-#include "cube/HoradricCubeTable.h"
 #include "shell/ControlTable.h"
 #include "shell/FocusFrame.h"
 #include "shell/ProgramWindow.h"
+#include "shell/RecordWindow.h"
 #include "shell/SharedLook.h"
 #include "shell/SharedStyle.h"
-#include "shell/ShellEntries.h"
-#include "shell/SplashWindow.h"
 #include "shell/WindowOperations.h"
 #include "shell/WindowRegistry.h"
 
@@ -32,7 +30,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -62,6 +59,11 @@ constexpr Named<WindowKind> kWindowKinds[] = {{WindowKind::Splash, "splash"},
                                               {WindowKind::Cube, "cube"}};
 constexpr Named<Border> kBorders[] = {
     {Border::FixedSingle, "single"}, {Border::DialogFrame, "dialog"}, {Border::ToolWindow, "tool"}};
+constexpr Named<Step> kSteps[] = {{Step::Open, "open"},
+                                  {Step::Beep, "beep"},
+                                  {Step::Close, "close"},
+                                  {Step::Calculate, "calculate"},
+                                  {Step::EndProgram, "end"}};
 
 template <typename Value, std::size_t Count>
 const char* NameOf(Value value, const Named<Value> (&names)[Count]) {
@@ -116,7 +118,7 @@ QJsonObject Font(const QFont& font, Face face) {
 
 class WindowWriter {
 public:
-    WindowWriter(const WindowEntry& entry, ProgramWindow* window)
+    WindowWriter(const WindowEntry& entry, RecordWindow* window)
         : entry_(entry), window_(window), client_(window->Client()) {}
 
     QJsonObject Write() {
@@ -140,12 +142,15 @@ public:
             {"border", NameOf(entry_.layout.border, kBorders)},
             {"frame", (window_->width() - client_->width()) / 2},
             {"controls", controls},
-            {"tabOrder", TabOrder()},
+            {"tabOrder", Names(FocusChain())},
+            {"tabStops", Names(TabStops())},
+            {"readingOrder", Names(ReadingOrder(entry_))},
             {"initialFocus",
              window_->focusWidget() ? window_->focusWidget()->objectName() : QString()},
             {"calculate", ToQString(entry_.calculate)},
             {"close", ToQString(entry_.close)},
-            {"answers", entry_.answer != nullptr},
+            {"result", ToQString(entry_.result)},
+            {"reactions", Reactions()},
         };
         if (entry_.layout.clientTopLeft) {
             written["place"] =
@@ -157,8 +162,12 @@ public:
                 QJsonObject{{"window", ToQString(entry_.openedBy->window->Name())},
                             {"button", ToQString(entry_.openedBy->button)}};
         }
-        if (auto* splash = dynamic_cast<SplashWindow*>(window_)) {
-            written["timer"] = splash->Timer1()->interval();
+        if (entry_.timer) {
+            written["timer"] = QJsonObject{{"control", ToQString(entry_.timer->name)},
+                                           {"interval", window_->Timer()->interval()}};
+        }
+        if (entry_.choosing) {
+            written["choosing"] = Choosing();
         }
         return written;
     }
@@ -237,58 +246,89 @@ private:
         return control;
     }
 
-    // The controls Tab can reach, in the table's tab order. Within an option group the toolkit
-    // stops at one button, as the page's own option groups do.
-    QJsonArray TabOrder() const {
-        std::vector<const grimhollow::Control*> rows;
-        for (const grimhollow::Control& row : entry_.controls) {
-            if ((row.kind == Kind::PushButton || row.kind == Kind::TextBox ||
-                 row.kind == Kind::OptionButton) &&
-                row.tabIndex != kNoTabStop) {
-                rows.push_back(&row);
+    static QJsonArray Names(const std::vector<std::string_view>& names) {
+        QJsonArray written;
+        for (const std::string_view name : names) {
+            written << ToQString(name);
+        }
+        return written;
+    }
+
+    static QJsonArray Names(const std::vector<QWidget*>& widgets) {
+        QJsonArray written;
+        for (const QWidget* widget : widgets) {
+            written << widget->objectName();
+        }
+        return written;
+    }
+
+    // The controls that can take the focus from the keyboard, in the built window's focus chain:
+    // the ring Tab walks, from the control the window opens with.
+    std::vector<QWidget*> FocusChain() const {
+        std::vector<QWidget*> chain;
+        QWidget* start = window_->focusWidget() ? window_->focusWidget() : window_;
+        for (QWidget* each = start;;) {
+            const bool control =
+                qobject_cast<QAbstractButton*>(each) || qobject_cast<QLineEdit*>(each);
+            if (control && client_->isAncestorOf(each) && each->focusPolicy() != Qt::NoFocus) {
+                chain.push_back(each);
+            }
+            each = each->nextInFocusChain();
+            if (each == start) {
+                return chain;
             }
         }
-        std::stable_sort(rows.begin(), rows.end(),
-                         [](const auto* a, const auto* b) { return a->tabIndex < b->tabIndex; });
-        QJsonArray order;
-        for (const grimhollow::Control* row : rows) {
-            order << ToQString(row->name);
+    }
+
+    // Those Tab stops at when the window opens: of an option group, the toolkit's one stop.
+    std::vector<QWidget*> TabStops() const {
+        std::vector<QWidget*> stops;
+        for (QWidget* each : FocusChain()) {
+            if (each->focusPolicy() & Qt::TabFocus) {
+                stops.push_back(each);
+            }
         }
-        return order;
+        return stops;
+    }
+
+    // What each button and the timer does, step by step, as the desktop's windows run it.
+    QJsonObject Reactions() const {
+        QJsonObject reactions;
+        for (const Behaviour& behaviour :
+             Behaviours(entry_, WindowRegistry::Instance().Windows())) {
+            QJsonArray deeds;
+            for (const Deed& deed : behaviour.deeds) {
+                QJsonObject written{{"step", NameOf(deed.step, kSteps)}};
+                if (!deed.window.empty()) {
+                    written["window"] = ToQString(deed.window);
+                }
+                deeds << written;
+            }
+            reactions[ToQString(behaviour.control)] = deeds;
+        }
+        return reactions;
+    }
+
+    // For each option button whose choice changes other controls, what it enables and disables.
+    QJsonObject Choosing() const {
+        QJsonObject choosing;
+        for (const std::string_view option : Options(entry_)) {
+            QJsonArray changes;
+            for (const Enabling& each : entry_.choosing(option)) {
+                changes << QJsonObject{{"control", ToQString(each.control)},
+                                       {"enabled", each.enabled}};
+            }
+            if (!changes.isEmpty()) {
+                choosing[ToQString(option)] = changes;
+            }
+        }
+        return choosing;
     }
 
     const WindowEntry& entry_;
-    ProgramWindow* window_;
+    RecordWindow* window_;
     QWidget* client_;
 };
-
-// For each first ingredient's button, the partners' buttons it enables.
-QJsonObject CubePartners() {
-    QJsonObject partners;
-    for (const IngredientButton& first : IngredientButtons()) {
-        if (!IsFirstIngredient(first.ingredient)) {
-            continue;
-        }
-        QJsonArray admitted;
-        for (const IngredientButton& partner : IngredientButtons()) {
-            if (AdmittedPartners(first.ingredient).Contains(partner.ingredient)) {
-                admitted << ToQString(partner.button);
-            }
-        }
-        partners[ToQString(first.button)] = admitted;
-    }
-    return partners;
-}
-
-QJsonObject Road() {
-    return {{"openingSplash", ToQString(windows::kOpeningSplash)},
-            {"welcome", ToQString(windows::kWelcome)},
-            {"mainMenu", ToQString(windows::kMainMenu)},
-            {"closingSplash", ToQString(windows::kClosingSplash)},
-            {"start", ToQString(kStartButton)},
-            {"welcomeExit", ToQString(kWelcomeExitButton)},
-            {"menuExit", ToQString(kMenuExitButton)}};
-}
 
 bool CopyPicture(const char* resource, const QString& folder) {
     const QString path = QString::fromLatin1(resource);
@@ -324,8 +364,8 @@ void QuietAboutRaise(QtMsgType type, const QMessageLogContext& context, const QS
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s SITE-FOLDER\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s SITE-FOLDER RECORD-FILE\n", argv[0]);
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -340,22 +380,21 @@ int main(int argc, char* argv[]) {
 
     QJsonArray windows;
     for (const WindowEntry* entry : WindowRegistry::Instance().Windows()) {
-        auto* window = static_cast<ProgramWindow*>(OpenWindow(entry->Name()));
+        auto* window = static_cast<RecordWindow*>(OpenWindow(entry->Name()));
         QCoreApplication::processEvents();
         windows << WindowWriter(*entry, window).Write();
         CloseWindow(window);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // The program starts as the desktop's does, with the first window of the record.
     const QJsonObject program{{"title", ToQString(kProgramTitle)},
-                              {"road", Road()},
-                              {"windows", windows},
-                              {"cubePartners", CubePartners()}};
+                              {"firstWindow", ToQString(windows::kOpeningSplash)},
+                              {"windows", windows}};
 
     const QString site = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(site);
-    bool written = WriteFile(
-        site + QStringLiteral("/windows.js"),
-        "const GRIMHOLLOW = " + QJsonDocument(program).toJson(QJsonDocument::Compact) + ";\n");
+    bool written = WriteFile(QString::fromLocal8Bit(argv[2]),
+                             QJsonDocument(program).toJson(QJsonDocument::Compact));
     written = written && CopyPicture(kBackgroundPicture, site) && CopyPicture(kSplashLogo, site);
     if (!written) {
         std::fprintf(stderr, "%s: could not write the site into %s\n", argv[0], argv[1]);

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Finishes the web edition's site around the windows the export wrote down: the page from its
-template, and each face the windows use cut down to the characters they show (and a box may be
-typed with) as a web font, with the faces' licences beside them.
+"""Finishes the web edition's site around the windows the export wrote down (its record): the
+record as a script the page loads, since a page opened from disk may not read a JSON file, the
+page from its template and its parts, and each face the windows use cut down to the characters
+they show (and a box may be typed with) as a web font, with the faces' licences beside them.
 
-Usage: make-site.py SITE-FOLDER PAGE-FOLDER DECORATIVE-FONT
+Usage: make-site.py SITE-FOLDER PAGE-FOLDER DECORATIVE-FONT RECORD-FILE
 """
 
 import json
@@ -16,9 +17,15 @@ import sys
 TYPED = "0123456789+-.,eE "
 
 
-def Program(site):
-    text = (site / "windows.js").read_text(encoding="utf-8")
-    return json.loads(text[text.index("=") + 1:].strip().rstrip(";"))
+def Program(record):
+    return json.loads(record.read_text(encoding="utf-8"))
+
+
+def WriteRecordScript(site, program):
+    """The record for the page, as one global it reads."""
+    (site / "windows.js").write_text(
+        "window.grimhollowRecord = " + json.dumps(program, ensure_ascii=False, separators=(",", ":")) + ";\n",
+        encoding="utf-8")
 
 
 def SystemFontFile(family, bold):
@@ -53,8 +60,9 @@ def Licence(face, font_file, decorative):
 
 
 def main():
-    site, page, decorative = (pathlib.Path(argument) for argument in sys.argv[1:4])
-    program = Program(site)
+    site, page, decorative, record = (pathlib.Path(argument) for argument in sys.argv[1:5])
+    program = Program(record)
+    WriteRecordScript(site, program)
     fonts = site / "fonts"
     fonts.mkdir(exist_ok=True)
     rules = []
@@ -79,8 +87,8 @@ def main():
     title = program["title"]
     html = (page / "index.html").read_text(encoding="utf-8").replace("@TITLE@", title)
     (site / "index.html").write_text(html, encoding="utf-8")
-    for part in ("page.js", "page.css"):
-        shutil.copyfile(page / part, site / part)
+    for part in sorted(page.glob("*.js")) + [page / "page.css"]:
+        shutil.copyfile(part, site / part.name)
 
 
 if __name__ == "__main__":

@@ -4,7 +4,7 @@
 // its answer painted, in every calculator; and Lighthouse's performance and accessibility scores.
 // It prints table rows for scripts/benchmark.sh and asserts nothing.
 //
-// Usage: node web-benchmark.mjs SITE-FOLDER [runs, default 21]
+// Usage: node web-benchmark.mjs SITE-FOLDER RECORD-FILE [runs, default 21]
 
 import lighthouse from 'lighthouse';
 import fs from 'node:fs';
@@ -12,11 +12,12 @@ import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
-import {BrowserOptions, ReadProgram, Serve, ServerUrl} from '../../tests/web/local-site.mjs';
+import {BrowserOptions, ReadProgram, Road, Serve, ServerUrl} from '../../tests/web/local-site.mjs';
 
 const site = path.resolve(process.argv[2]);
-const runs = Number(process.argv[3] || 21);
-const program = ReadProgram(site);
+const program = ReadProgram(process.argv[3]);
+const road = Road(program);
+const runs = Number(process.argv[4] || 21);
 
 // The web's bare window: a page with one line of text, beside the site.
 const plain = fs.mkdtempSync(path.join(os.tmpdir(), 'plain-page-'));
@@ -64,11 +65,11 @@ async function Weight() {
         window.setTimeout = (run, ms, ...rest) => later(run, (ms || 0) / 50, ...rest);
     });
     await page.goto(siteUrl, {waitUntil : 'networkidle0'});
-    await page.waitForSelector(`#${program.road.welcome}-${program.road.start}`);
-    await page.click(`#${program.road.welcome}-${program.road.start}`);
+    await page.waitForSelector(`#${road.welcome}-${road.start}`);
+    await page.click(`#${road.welcome}-${road.start}`);
     for (const window of program.windows) {
-        if (window.openedBy && window.openedBy.window === program.road.mainMenu) {
-            await page.focus(`#${program.road.mainMenu}-${window.openedBy.button}`);
+        if (window.openedBy && window.openedBy.window === road.mainMenu) {
+            await page.focus(`#${road.mainMenu}-${window.openedBy.button}`);
             await page.keyboard.press('Space');
         }
     }
@@ -105,15 +106,15 @@ async function ClickToAnswer(calculator, clicks = 200) {
         window.setTimeout = (run, ms, ...rest) => later(run, (ms || 0) / 50, ...rest);
     });
     await page.goto(siteUrl);
-    await page.waitForSelector(`#${program.road.welcome}-${program.road.start}`);
-    await page.click(`#${program.road.welcome}-${program.road.start}`);
+    await page.waitForSelector(`#${road.welcome}-${road.start}`);
+    await page.click(`#${road.welcome}-${road.start}`);
     const window = program.windows.find((each) => each.name === calculator);
-    const road = [];
+    const buttons = [];
     for (let at = window; at.openedBy;
          at = program.windows.find((each) => each.name === at.openedBy.window)) {
-        road.unshift(`#${at.openedBy.window}-${at.openedBy.button}`);
+        buttons.unshift(`#${at.openedBy.window}-${at.openedBy.button}`);
     }
-    for (const button of road) {
+    for (const button of buttons) {
         await page.focus(button);
         await page.keyboard.press('Space');
     }
@@ -121,9 +122,9 @@ async function ClickToAnswer(calculator, clicks = 200) {
     const boxes = window.controls.filter((control) => control.kind === 'box')
                       .sort((a, b) => a.y - b.y || a.x - b.x)
                       .map((control) => `${calculator}-${control.name}`);
-    const times = await page.evaluate(async (name, calculate, boxes, clicks) => {
+    const times = await page.evaluate(async (name, calculate, resultLabel, boxes, clicks) => {
         const button = document.getElementById(`${name}-${calculate}`);
-        const result = document.getElementById(`${name}-lblResult`);
+        const result = document.getElementById(`${name}-${resultLabel}`);
         const measured = [];
         for (let click = 0; click < clicks; ++click) {
             // Two inputs, so that every click changes the answer.
@@ -156,7 +157,7 @@ async function ClickToAnswer(calculator, clicks = 200) {
             await new Promise((resolve) => requestAnimationFrame(resolve));
         }
         return measured;
-    }, calculator, window.calculate, boxes, clicks);
+    }, calculator, window.calculate, window.result, boxes, clicks);
     await page.close();
     return times;
 }

@@ -66,30 +66,37 @@ std::vector<const WindowEntry*> AnsweringWindows() {
     return answering;
 }
 
-// What a push button does, by window and button name, as the lifecycle rules say.
+// What a push button or a timer does, as the window record states it.
 struct ButtonEffect {
     std::optional<std::string_view> opens;
     bool closesOwnWindow = false;
     bool beeps = false;
     bool calculates = false;
+    bool endsProgram = false;
 };
 
-ButtonEffect EffectOf(const WindowEntry& window, std::string_view button) {
-    // The program's own road: Start goes on to the menu; Exit and EXIT leave with a beep.
-    if (window.Name() == names::kWelcome) {
-        return button == "Command1" ? ButtonEffect{names::kMainMenu, true}
-                                    : ButtonEffect{names::kClosingSplash, true, true};
+ButtonEffect EffectOf(const WindowEntry& window, std::string_view control) {
+    ButtonEffect effect;
+    for (const Deed& deed : DeedsOf(window, control, AllWindows())) {
+        switch (deed.step) {
+        case Step::Open:
+            effect.opens = deed.window;
+            break;
+        case Step::Beep:
+            effect.beeps = true;
+            break;
+        case Step::Close:
+            effect.closesOwnWindow = true;
+            break;
+        case Step::Calculate:
+            effect.calculates = true;
+            break;
+        case Step::EndProgram:
+            effect.endsProgram = true;
+            break;
+        }
     }
-    if (window.Name() == names::kMainMenu && button == "Command7") {
-        return {names::kClosingSplash, true, true};
-    }
-    if (const WindowEntry* opened = WindowRegistry::Instance().OpenedBy(window.Name(), button)) {
-        return {opened->Name()};
-    }
-    if (button == window.close) {
-        return {std::nullopt, true};
-    }
-    return {std::nullopt, false, false, button == window.calculate};
+    return effect;
 }
 
 // Everything of a window that only the player, or its own Calculate, may change.
@@ -100,7 +107,7 @@ struct WindowState {
     bool operator==(const WindowState&) const = default;
 };
 
-WindowState StateOf(QWidget* window) {
+WindowState StateOf(const WindowEntry& entry, QWidget* window) {
     WindowState state;
     for (auto* box : window->findChildren<QLineEdit*>()) {
         state.boxes[box->objectName()] = box->text();
@@ -108,8 +115,8 @@ WindowState StateOf(QWidget* window) {
     for (auto* option : window->findChildren<QRadioButton*>()) {
         state.options[option->objectName()] = option->isChecked();
     }
-    if (auto* result = window->findChild<QLabel*>(QStringLiteral("lblResult"))) {
-        state.result = result->text();
+    if (!entry.result.empty()) {
+        state.result = testing::Child<QLabel>(window, entry.result)->text();
     }
     return state;
 }
@@ -243,7 +250,7 @@ public:
     void Start(QApplication& application) {
         StartProgram(application);
         AfterOpening(names::kOpeningSplash);
-        static_cast<SplashWindow*>(Find(names::kOpeningSplash))->Timer1()->stop();
+        static_cast<SplashWindow*>(Find(names::kOpeningSplash))->Timer()->stop();
         Settle();
     }
 
@@ -425,12 +432,16 @@ private:
         }
         std::map<std::string, WindowState> before;
         for (const std::string& each : model_) {
-            before[each] = StateOf(Find(each));
+            before[each] = StateOf(EntryOf(each), Find(each));
         }
         Event event{.window = name, .kind = {}};
         Perform(EntryOf(name), window, event);
         ++kindCounts_[event.kind];
         Settle();
+        // A window that goes on to another closes once that one has drawn itself; one that stays
+        // fails the lifecycle check below.
+        static_cast<void>(QTest::qWaitFor(
+            [this] { return WindowRegistry::Instance().OpenCount() == model_.size(); }, 1000));
         if (!LifecycleHolds(event) || !StatesHold(event, before)) {
             return false;
         }
@@ -438,7 +449,7 @@ private:
             ++sessions_;
             OpenWindow(names::kOpeningSplash);
             AfterOpening(names::kOpeningSplash);
-            static_cast<SplashWindow*>(Find(names::kOpeningSplash))->Timer1()->stop();
+            static_cast<SplashWindow*>(Find(names::kOpeningSplash))->Timer()->stop();
             Settle();
         }
         return true;
@@ -456,12 +467,9 @@ private:
             std::discrete_distribution<int>(weights.begin(), weights.end())(random_))];
     }
 
-    // A click on the button, as the model expects it to end.
-    void ClickButton(const WindowEntry& entry, QPushButton* button, Event& event) {
-        if (!button->isEnabled()) {
-            return;
-        }
-        const ButtonEffect effect = EffectOf(entry, button->objectName().toStdString());
+    // A click on the button or a tick of the timer, as the model expects it to end.
+    void Expect(const WindowEntry& entry, std::string_view control, Event& event) {
+        const ButtonEffect effect = EffectOf(entry, control);
         if (effect.beeps) {
             ++expectedBeeps_;
         }
@@ -471,7 +479,16 @@ private:
         if (effect.closesOwnWindow) {
             Close(entry.Name());
         }
+        if (effect.endsProgram) {
+            EndAll();
+        }
         event.calculated = effect.calculates;
+    }
+
+    void ClickButton(const WindowEntry& entry, QPushButton* button, Event& event) {
+        if (button->isEnabled()) {
+            Expect(entry, button->objectName().toStdString(), event);
+        }
     }
 
     void Perform(const WindowEntry& entry, QWidget* window, Event& event) {
@@ -514,18 +531,9 @@ private:
 
     void TickTimer(const WindowEntry& entry, SplashWindow* splash, Event& event) {
         event.kind = "timer tick";
-        if (entry.Name() == names::kOpeningSplash) {
-            ++expectedBeeps_;
-            Open(names::kWelcome);
-            Close(entry.Name());
-        } else {
-            EndAll();
-        }
-        splash->Timer1()->start(0);
+        Expect(entry, entry.timer->name, event);
+        splash->Timer()->start(0);
         QTest::qWait(1);
-        // The opening splash goes once the welcome window has drawn itself; one that stays fails
-        // the lifecycle check after the event.
-        static_cast<void>(QTest::qWaitFor([this] { return !Find(names::kOpeningSplash); }, 1000));
     }
 
     // Every box of the window gets a number it reads, so that the next click answers.
@@ -628,9 +636,9 @@ private:
             QWidget* current = Find(each);
             if (EntryOf(each).kind == WindowKind::Splash) {
                 // The soak's ticks stand for the timer; the real one waits.
-                static_cast<SplashWindow*>(current)->Timer1()->stop();
+                static_cast<SplashWindow*>(current)->Timer()->stop();
             }
-            const WindowState state = StateOf(current);
+            const WindowState state = StateOf(EntryOf(each), current);
             const auto previous = before.find(each);
             if (previous == before.end()) {
                 // Fresh: no answer yet, and the same initial texts as every fresh copy.
@@ -749,12 +757,12 @@ bool MeasureLongInput() {
                 TypeText(typed, QStringLiteral("8"));
             }
             const double fullKeyMs = clock.nsecsElapsed() / 1e6 / 20;
-            const WindowState before = StateOf(window);
+            const WindowState before = StateOf(*calculator, window);
             clock.start();
             QTest::mouseClick(testing::Child<QPushButton>(window, calculator->calculate),
                               Qt::LeftButton);
             const double calculateMs = clock.nsecsElapsed() / 1e6;
-            const QString result = testing::Child<QLabel>(window, "lblResult")->text();
+            const QString result = testing::Child<QLabel>(window, calculator->result)->text();
             bool full = true;
             for (QLineEdit* box : boxes) {
                 full = full && box->text().size() == box->maxLength();

@@ -110,9 +110,9 @@ private slots:
         for (std::size_t i = 0; i < names.size(); ++i) {
             sinceCreation[i].start();
             auto* splash = static_cast<SplashWindow*>(OpenWindow(names[i]));
-            QCOMPARE(splash->Timer1()->interval(), 6000);
-            QVERIFY(splash->Timer1()->isActive());
-            connect(splash->Timer1(), &QTimer::timeout, splash, [&, i] {
+            QCOMPARE(splash->Timer()->interval(), 6000);
+            QVERIFY(splash->Timer()->isActive());
+            connect(splash->Timer(), &QTimer::timeout, splash, [&, i] {
                 if (firstTick[i] < 0) {
                     firstTick[i] = sinceCreation[i].elapsed();
                 }
@@ -131,9 +131,9 @@ private slots:
         WindowRecordGuard record;
         SplashWindow* splash = static_cast<SplashWindow*>(OpenWindow(windows::kOpeningSplash));
         QVERIFY(QTest::qWaitForWindowExposed(splash));
-        QTimer* timer = splash->Timer1();
+        QTimer* timer = splash->Timer();
         const PaintsAndHides order;
-        splash->Timer1Tick();
+        splash->TimerTick();
         QVERIFY(!timer->isActive());
         QTRY_VERIFY(!FindOpenWindow(windows::kOpeningSplash));
         WindowRecordGuard::Settle();
@@ -149,7 +149,7 @@ private slots:
     void theRealTimerFiresTheSameHandler() {
         WindowRecordGuard record;
         OpenWindow(windows::kOpeningSplash);
-        OpeningSplash()->Timer1()->setInterval(1);
+        OpeningSplash()->Timer()->setInterval(1);
         QTRY_VERIFY(FindOpenWindow(windows::kWelcome));
         WindowRecordGuard::Settle();
         QVERIFY(!FindOpenWindow(windows::kOpeningSplash));
@@ -160,7 +160,8 @@ private slots:
         WindowRecordGuard record;
         Click(OpenWindow(windows::kWelcome), "Command1");
         QVERIFY(FindOpenWindow(windows::kMainMenu));
-        QVERIFY(!FindOpenWindow(windows::kWelcome));
+        // The welcome window goes once the menu has drawn itself.
+        QTRY_VERIFY(!FindOpenWindow(windows::kWelcome));
         QCOMPARE(record.beeps, 0);
         QCOMPARE(record.programEnds, 0);
     }
@@ -184,7 +185,7 @@ private slots:
         QVERIFY(!FindOpenWindow(window.toStdString()));
         QCOMPARE(record.programEnds, 0);
 
-        static_cast<SplashWindow*>(FindOpenWindow(windows::kClosingSplash))->Timer1Tick();
+        static_cast<SplashWindow*>(FindOpenWindow(windows::kClosingSplash))->TimerTick();
         QCOMPARE(record.programEnds, 1);
         QCOMPARE(WindowRegistry::Instance().OpenCount(), std::size_t{0});
         QCOMPARE(record.beeps, 1);
@@ -203,7 +204,7 @@ private slots:
         QVERIFY(stub->isVisible());
         QCOMPARE(WindowRegistry::Instance().OpenCount(), std::size_t{4});
 
-        static_cast<SplashWindow*>(FindOpenWindow(windows::kClosingSplash))->Timer1Tick();
+        static_cast<SplashWindow*>(FindOpenWindow(windows::kClosingSplash))->TimerTick();
         QCOMPARE(record.programEnds, 1);
         QVERIFY(!stub->isVisible());
         QCOMPARE(WindowRegistry::Instance().OpenCount(), std::size_t{0});
@@ -298,7 +299,7 @@ private slots:
         }
         WindowRecordGuard::Settle();
         QCOMPARE(WindowRegistry::Instance().OpenCount(), std::size_t{1});
-        QVERIFY(OpeningSplash()->Timer1()->isActive());
+        QVERIFY(OpeningSplash()->Timer()->isActive());
         QCOMPARE(record.beeps, 0);
     }
 };

@@ -153,7 +153,7 @@ private slots:
         QTest::keyClick(welcome->focusWidget(), Qt::Key(key));
         WindowRecordGuard::Settle();
         QVERIFY(FindOpenWindow(opens.toStdString()));
-        QVERIFY(!FindOpenWindow(windows::kWelcome));
+        QTRY_VERIFY(!FindOpenWindow(windows::kWelcome));
         QCOMPARE(record.beeps, beeps);
     }
 

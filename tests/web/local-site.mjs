@@ -6,10 +6,35 @@ import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 
-// windows.js assigns the program's record to a global; the record itself is JSON.
-export function ReadProgram(site) {
-    const text = fs.readFileSync(path.join(site, 'windows.js'), 'utf8');
-    return JSON.parse(text.slice(text.indexOf('=') + 1).trim().replace(/;$/, ''));
+// The program's record, as the export wrote it.
+export function ReadProgram(recordFile) {
+    return JSON.parse(fs.readFileSync(recordFile, 'utf8'));
+}
+
+// The program's own road, as the record's reactions make it: the splash whose timer opens the
+// welcome window, whose one button goes on to the main menu and whose other leaves, with a beep,
+// through the closing splash, as the menu's own beeping button does.
+export function Road(program) {
+    const windows = new Map(program.windows.map((window) => [window.name, window]));
+    const opened = (deeds) => deeds.find((deed) => deed.step === 'open')?.window;
+    const beeps = (deeds) => deeds.some((deed) => deed.step === 'beep');
+    const button = (window, test) =>
+        Object.entries(windows.get(window).reactions).find(([, deeds]) => test(deeds))[0];
+    const openingSplash = program.firstWindow;
+    const splash = windows.get(openingSplash);
+    const welcome = opened(splash.reactions[splash.timer.control]);
+    const start = button(welcome, (deeds) => opened(deeds) && !beeps(deeds));
+    const welcomeExit = button(welcome, beeps);
+    const mainMenu = opened(windows.get(welcome).reactions[start]);
+    return {
+        openingSplash,
+        welcome,
+        mainMenu,
+        closingSplash : opened(windows.get(welcome).reactions[welcomeExit]),
+        start,
+        welcomeExit,
+        menuExit : button(mainMenu, beeps)
+    };
 }
 
 const types = {
