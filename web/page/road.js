@@ -1,0 +1,172 @@
+// The program's road on the page, as the desktop's window record states it: every window at most
+// once, what each button and timer does step by step, the focus where the desktop puts it, and
+// the end of the program. No window or control is named here: the record says it all.
+'use strict';
+
+(() => {
+    const grimhollow = (window.grimhollow = window.grimhollow || {});
+    const {drawWindow, focusable, controlOf, setEnabled, entered, showAnswer} = grimhollow.draw;
+    const {createRing} = grimhollow.keyboard;
+    const {place, makeDraggable} = grimhollow.placement;
+
+    const record = window.grimhollowRecord;
+    const windows = new Map(record.windows.map((each) => [each.name, each]));
+    const desktop = document.getElementById('desktop');
+    const open = new Map(); // name -> the open window's view
+    let topmost = 0;
+    let ending = false;
+
+    function activate(name) {
+        const view = open.get(name);
+        if (!view || view.panel.style.zIndex === String(topmost)) {
+            return;
+        }
+        view.panel.style.zIndex = String(++topmost);
+        for (const [other, each] of open) {
+            each.panel.classList.toggle('inactive', other !== name);
+        }
+    }
+
+    // Where the window's focus was, or where a new window puts it.
+    function focusWindow(view) {
+        const last = view.focused && view.panel.contains(view.focused) && !view.focused.disabled
+                         ? view.focused
+                         : null;
+        const first =
+            focusable(view, view.window.initialFocus) || focusable(view, view.ring.ring()[0]);
+        (last || first || view.panel).focus({preventScroll : true});
+    }
+
+    function listen(view) {
+        view.panel.addEventListener('keydown', view.ring.move);
+        view.panel.addEventListener('pointerdown', () => activate(view.window.name), true);
+        view.panel.addEventListener('focusin', (event) => {
+            view.focused = event.target;
+            const name = controlOf(view, event.target);
+            if (name) {
+                view.ring.focused(name);
+            }
+            activate(view.window.name);
+        });
+    }
+
+    function build(window) {
+        const view = drawWindow(window, record.title, {
+            press : (control) => react(window.name, control),
+            choose : (option) => choose(window.name, option),
+            closeBox : () => closeWindow(window.name),
+        });
+        view.ring = createRing(view);
+        listen(view);
+        if (view.titleBar) {
+            makeDraggable(view);
+        }
+        return view;
+    }
+
+    // Opening an open window only brings it to the front.
+    function openWindow(name) {
+        let view = open.get(name);
+        if (!view) {
+            const window = windows.get(name);
+            view = build(window);
+            open.set(name, view);
+            desktop.append(view.panel);
+            place(view);
+            if (window.timer) {
+                view.timer = globalThis.setTimeout(() => react(name, window.timer.control),
+                                                   window.timer.interval);
+            }
+        }
+        activate(name);
+        focusWindow(view);
+    }
+
+    function closeWindow(name) {
+        const view = open.get(name);
+        if (!view) {
+            return;
+        }
+        globalThis.clearTimeout(view.timer);
+        view.panel.remove();
+        open.delete(name);
+        if (open.size === 0 && !ending) {
+            endProgram();
+            return;
+        }
+        // As a desktop does, the window now on top gets the focus back, where it was.
+        const next = [...open.values() ].reduce(
+            (top, each) =>
+                (!top || Number(each.panel.style.zIndex) > Number(top.panel.style.zIndex) ? each
+                                                                                          : top),
+            null);
+        if (next) {
+            activate(next.window.name);
+            focusWindow(next);
+        }
+    }
+
+    // Every window vanishes at once. A page cannot close its tab, so it says that the program
+    // has ended and offers to start it again.
+    function endProgram() {
+        ending = true;
+        for (const name of [...open.keys()]) {
+            closeWindow(name);
+        }
+        ending = false;
+        const ended = document.createElement('div');
+        ended.className = 'ended';
+        ended.setAttribute('role', 'alert');
+        const message = document.createElement('p');
+        message.textContent = `${record.title} has ended.`;
+        const again = document.createElement('button');
+        again.type = 'button';
+        again.textContent = `Start ${record.title} again`;
+        again.addEventListener('click', () => {
+            ended.remove();
+            start();
+        });
+        ended.append(message, again);
+        desktop.append(ended);
+        again.focus();
+    }
+
+    // The answer the desktop's own code gives for what is entered, the whole text set again.
+    async function calculate(name) {
+        const view = open.get(name);
+        const shown = await grimhollow.answers.answer(name, entered(view));
+        if (open.get(name) === view) {
+            showAnswer(view, shown);
+        }
+    }
+
+    const steps = {
+        open : (name, deed) => openWindow(deed.window),
+        beep : () => grimhollow.sound.beep(),
+        close : (name) => closeWindow(name),
+        calculate : (name) => calculate(name),
+        end : () => endProgram(),
+    };
+
+    // What the record says the window's button or timer does, step by step.
+    function react(name, control) {
+        for (const deed of windows.get(name).reactions[control] || []) {
+            steps[deed.step](name, deed);
+        }
+    }
+
+    function choose(name, option) {
+        const view = open.get(name);
+        const changes = view.window.choosing?.[option];
+        if (changes) {
+            setEnabled(view, changes);
+            view.ring.keepGroupsReachable();
+        }
+    }
+
+    function placeAll() { open.forEach(place); }
+
+    function start() { openWindow(record.firstWindow); }
+
+    grimhollow.road = {start, placeAll};
+})();
