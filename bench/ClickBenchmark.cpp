@@ -57,7 +57,7 @@ void Measure(const WindowEntry& calculator) {
         std::exit(1);
     }
     auto* button = testing::Child<QPushButton>(window, calculator.calculate);
-    auto* result = testing::Child<QLabel>(window, "lblResult");
+    auto* result = testing::Child<QLabel>(window, calculator.result);
     std::array<QString, 2> answers;
     for (int i = 0; i < 2; ++i) {
         Enter(window, calculator, *inputs[i]);

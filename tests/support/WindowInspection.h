@@ -57,9 +57,10 @@ inline QString AccessibleDescription(QWidget* control) {
     return Accessible(control)->text(QAccessible::Description);
 }
 
-// The text of the window's result label.
+// The text of the window's result label, the one its entry in the record names.
 inline QString ResultText(QWidget* window) {
-    return Child<QLabel>(window, "lblResult")->text();
+    const WindowEntry* entry = WindowRegistry::Instance().Entry(window->objectName().toStdString());
+    return Child<QLabel>(window, entry ? entry->result : std::string_view())->text();
 }
 
 } // namespace grimhollow::testing
