@@ -43,6 +43,8 @@ enum class Step {
 struct Deed {
     Step step;
     std::string_view window = {}; // the window that Open opens
+
+    bool operator==(const Deed&) const = default;
 };
 
 // A control of the window (a push button, or its timer) and what it does.
