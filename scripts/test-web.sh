@@ -24,8 +24,13 @@ echo "== The page, in Chromium"
 cmake -S . -B "$webBuild"/examples -DCMAKE_BUILD_TYPE=Release -DGRIMHOLLOW_TESTS=ON >/dev/null
 cmake --build "$webBuild"/examples -j"$jobs" --target grimhollow-web-examples >/dev/null
 "$webBuild"/examples/grimhollow-web-examples "$webBuild"/examples.json
+# What the desktop's own windows do under real keys and clicks, for the page to be held to.
+cmake --build "$webBuild"/examples -j"$jobs" --target grimhollow-web-desktop-states >/dev/null
+QT_QPA_PLATFORM=offscreen "$webBuild"/examples/grimhollow-web-desktop-states \
+    "$webBuild"/desktop-states.json
 (cd tests/web && npm ci --ignore-scripts --no-audit --no-fund --silent)
 echo "== The web edition's scripts, linted"
 tests/web/node_modules/.bin/eslint --config tests/web/eslint.config.mjs --max-warnings 0 \
     web/page/*.js tests/web/*.mjs bench/web/*.mjs
-node tests/web/web-test.mjs "$webBuild/site" "$webBuild/windows.json" "$webBuild/examples.json"
+node tests/web/web-test.mjs "$webBuild/site" "$webBuild/windows.json" "$webBuild/examples.json" \
+    "$webBuild/desktop-states.json"

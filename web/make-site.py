@@ -2,7 +2,8 @@
 """Finishes the web edition's site around the windows the export wrote down (its record): the
 record as a script the page loads, since a page opened from disk may not read a JSON file, the
 page from its template and its parts, and each face the windows use cut down to the characters
-they show (and a box may be typed with) as a web font, with the faces' licences beside them.
+they show (and a box may be typed with, and a result label may answer) as a web font, with the
+faces' licences beside them.
 
 Usage: make-site.py SITE-FOLDER PAGE-FOLDER DECORATIVE-FONT RECORD-FILE
 """
@@ -13,8 +14,10 @@ import shutil
 import subprocess
 import sys
 
-# Every character a number typed into a box may hold.
-TYPED = "0123456789+-.,eE "
+# What a result label may show is the answers' to say, and a box may be typed into with anything
+# a number may hold and more: their faces hold every printable ASCII character, which every
+# answer is written in.
+PRINTABLE = "".join(chr(code) for code in range(0x20, 0x7F))
 
 
 def Program(record):
@@ -46,8 +49,8 @@ def Faces(program):
             key = (font["face"], font["family"], font["bold"])
             shown = faces.setdefault(key, set())
             shown.update(control["text"])
-            if control["kind"] == "box":
-                shown.update(TYPED)
+            if control["kind"] == "box" or control["name"] == window["result"]:
+                shown.update(PRINTABLE)
     return faces
 
 
