@@ -150,7 +150,7 @@ async function calculate(page, window) {
     const before = await page.$eval(selectorOf(window, windows.get(window).calculate),
                                     () => performance.now());
     await page.click(selectorOf(window, windows.get(window).calculate));
-    // The answer is set within the click's own turn, once the module is there.
+    // The answer comes a turn after the click, once the module is there.
     await page.waitForFunction(() => true);
     return before;
 }
