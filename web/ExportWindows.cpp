@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 using namespace grimhollow;
@@ -209,28 +210,30 @@ private:
             control["buddy"] = ToQString(row.buddy);
         }
         QString text;
+        // The role a control's text is drawn in, enabled and disabled alike; none draw no text.
+        std::optional<QPalette::ColorRole> textRole;
         if (auto* label = qobject_cast<QLabel*>(widget)) {
+            textRole = QPalette::WindowText;
             text = label->text();
             control["align"] = AlignName(label->alignment());
             control["wrap"] = label->wordWrap();
             control["border"] = BorderOf(label);
             control["margin"] = label->margin() + label->frameWidth();
             control["result"] = IsResultLabel(row.look);
-            control["colour"] = Hex(palette.color(QPalette::WindowText));
             if (label->autoFillBackground()) {
                 control["background"] = Hex(palette.color(QPalette::Window));
             }
         } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
             text = button->text();
-            control["colour"] = Hex(palette.color(QPalette::ButtonText));
+            textRole = QPalette::ButtonText;
             control["background"] = Hex(palette.color(QPalette::Button));
         } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
             text = box->text();
-            control["colour"] = Hex(palette.color(QPalette::Text));
+            textRole = QPalette::Text;
             control["background"] = Hex(palette.color(QPalette::Base));
         } else if (auto* option = qobject_cast<QRadioButton*>(widget)) {
             text = option->text();
-            control["colour"] = Hex(palette.color(QPalette::WindowText));
+            textRole = QPalette::WindowText;
         } else if (auto* frame = qobject_cast<QFrame*>(widget)) {
             control["border"] = BorderOf(frame);
         }
@@ -239,7 +242,11 @@ private:
             control["picture"] = QString::fromLatin1(kSplashLogo).section(u'/', -1);
         }
         control["text"] = text;
-        control["disabledColour"] = Hex(palette.color(QPalette::Disabled, QPalette::WindowText));
+        if (textRole) {
+            control["colour"] = Hex(palette.color(QPalette::Active, *textRole));
+        }
+        control["disabledColour"] =
+            Hex(palette.color(QPalette::Disabled, textRole.value_or(QPalette::WindowText)));
         if (widget->focusPolicy() & Qt::TabFocus) {
             control["focusColour"] = FocusColour(widget, Behind(widget));
         }
