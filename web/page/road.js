@@ -48,6 +48,27 @@
             }
             activate(view.window.name);
         });
+        view.panel.addEventListener('mousedown', (event) => keepFocus(view, event));
+    }
+
+    // A press where no enabled control takes the focus leaves the window's focus where it was, as
+    // on the desktop; a drag across the result keeps the text it selects.
+    function keepFocus(view, event) {
+        const pressed = event.target.closest('.client button, .client input, .client label');
+        const control = pressed?.matches('label') ? pressed.control : pressed;
+        if (control && !control.disabled) {
+            return;
+        }
+        if (!event.target.closest('.result')) {
+            event.preventDefault();
+            focusWindow(view);
+            return;
+        }
+        document.addEventListener('mouseup', () => {
+            if (getSelection().isCollapsed && open.get(view.window.name) === view) {
+                focusWindow(view);
+            }
+        }, {once : true});
     }
 
     function build(window) {
@@ -57,6 +78,10 @@
             closeBox : () => closeWindow(window.name),
         });
         view.ring = createRing(view);
+        // A window with no control to focus holds the focus itself, so that keys stay in it.
+        if (window.tabOrder.length === 0) {
+            view.panel.tabIndex = -1;
+        }
         listen(view);
         if (view.titleBar) {
             makeDraggable(view);
