@@ -34,3 +34,7 @@ tests/web/node_modules/.bin/eslint --config tests/web/eslint.config.mjs --max-wa
     web/page/*.js tests/web/*.mjs bench/web/*.mjs
 node tests/web/web-test.mjs "$webBuild/site" "$webBuild/windows.json" "$webBuild/examples.json" \
     "$webBuild/desktop-states.json"
+echo "== The page's soak, 10,000 events from seed 1, every answer against the exact reference"
+cmake --build "$webBuild"/examples -j"$jobs" --target grimhollow-web-reference >/dev/null
+node tests/web/soak-web.mjs "$webBuild/site" "$webBuild/windows.json" \
+    "$webBuild/examples/grimhollow-web-reference" 10000 1
