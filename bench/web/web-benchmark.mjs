@@ -12,11 +12,17 @@ import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
-import {BrowserOptions, ReadProgram, Road, Serve, ServerUrl} from '../../tests/web/local-site.mjs';
+import {
+    browserOptions,
+    programRoad,
+    readProgram,
+    serve,
+    serverUrl
+} from '../../tests/web/local-site.mjs';
 
 const site = path.resolve(process.argv[2]);
-const program = ReadProgram(process.argv[3]);
-const road = Road(program);
+const program = readProgram(process.argv[3]);
+const road = programRoad(program);
 const runs = Number(process.argv[4] || 21);
 
 // The web's bare window: a page with one line of text, beside the site.
@@ -26,19 +32,19 @@ fs.writeFileSync(
     '<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><title>Plain</title></head>' +
         '<body><p>One line of text.</p></body></html>');
 
-const siteServer = await Serve(site);
-const plainServer = await Serve(plain);
-const siteUrl = ServerUrl(siteServer);
-const plainUrl = ServerUrl(plainServer);
+const siteServer = await serve(site);
+const plainServer = await serve(plain);
+const siteUrl = serverUrl(siteServer);
+const plainUrl = serverUrl(plainServer);
 
-const browser = await puppeteer.launch(BrowserOptions());
+const browser = await puppeteer.launch(browserOptions());
 
-function Median(values) {
+function median(values) {
     const sorted = [...values ].sort((a, b) => a - b);
     return sorted[Math.floor(sorted.length / 2)];
 }
 
-function Row(measure, value, unit, beside = '', besideValue = null, goal = '') {
+function row(measure, value, unit, beside = '', besideValue = null, goal = '') {
     const shown = (number) =>
         (number === null
              ? ''
@@ -52,7 +58,7 @@ function Row(measure, value, unit, beside = '', besideValue = null, goal = '') {
 
 // Everything the page loads at 1x, as the server sends it: the page's requests while every window
 // is opened once, so that each face and picture a window shows is among them.
-async function Weight() {
+async function measureWeight() {
     const page = await browser.newPage();
     let bytes = 0;
     page.on('response', async (response) => {
@@ -80,7 +86,7 @@ async function Weight() {
 }
 
 // Navigation to the first paint with content: the splash's, or the plain page's line.
-async function FirstPaint(url) {
+async function firstPaint(url) {
     const page = await browser.newPage();
     await page.goto(url, {waitUntil : 'load'});
     const paint = await page.evaluate(
@@ -99,7 +105,7 @@ async function FirstPaint(url) {
 }
 
 // From the click's event to the frame that paints its answer, over alternating inputs.
-async function ClickToAnswer(calculator, clicks = 200) {
+async function clickToAnswer(calculator, clicks = 200) {
     const page = await browser.newPage();
     await page.evaluateOnNewDocument(() => {
         const later = window.setTimeout;
@@ -162,7 +168,7 @@ async function ClickToAnswer(calculator, clicks = 200) {
     return times;
 }
 
-async function Scores() {
+async function lighthouseScores() {
     const port = Number(new URL(browser.wsEndpoint()).port);
     const result = await lighthouse(siteUrl, {
         port,
@@ -181,34 +187,34 @@ async function Scores() {
 }
 
 try {
-    const weight = await Weight();
-    Row('web: everything the page loads at 1x', weight, 'KB', '', null,
+    const weight = await measureWeight();
+    row('web: everything the page loads at 1x', weight, 'KB', '', null,
         {text : '<= 300 KB', met : weight <= 300});
     const splash = [];
     const line = [];
     for (let run = 0; run < runs; ++run) {
-        splash.push(await FirstPaint(siteUrl));
-        line.push(await FirstPaint(plainUrl));
+        splash.push(await firstPaint(siteUrl));
+        line.push(await firstPaint(plainUrl));
     }
-    const first = Median(splash);
-    Row(`web: navigation to the splash's first paint, ${runs} runs`, first, 'ms',
-        'plain page, one line', Median(line), {text : '<= 150 ms', met : first <= 150});
+    const first = median(splash);
+    row(`web: navigation to the splash's first paint, ${runs} runs`, first, 'ms',
+        'plain page, one line', median(line), {text : '<= 150 ms', met : first <= 150});
     for (const window of program.windows.filter((each) => each.kind === 'calculator')) {
-        const clicks = await ClickToAnswer(window.name);
+        const clicks = await clickToAnswer(window.name);
         const times = clicks.map((click) => click.ms);
         const sorted = [...times ].sort((a, b) => a - b);
         const p99 = sorted[Math.floor(sorted.length * 0.99)];
         // A frame began between the click and its answer only if the answer missed the next one.
         const late = clicks.filter((click) => click.frames > 0).length;
-        Row(`web: click to answer ${window.name} p50`, Median(times), 'ms');
-        Row(`web: click to answer ${window.name} p99`, p99, 'ms', '', null,
+        row(`web: click to answer ${window.name} p50`, median(times), 'ms');
+        row(`web: click to answer ${window.name} p99`, p99, 'ms', '', null,
             {text : '<= 16 ms', met : p99 <= 16});
-        Row(`web: clicks whose answer missed the next frame, ${window.name}`, late, '', '', null,
+        row(`web: clicks whose answer missed the next frame, ${window.name}`, late, '', '', null,
             {text : '0', met : late === 0});
     }
-    const scores = await Scores();
-    Row('web: Lighthouse 12.2.3 performance score', scores.performance, '');
-    Row('web: Lighthouse 12.2.3 accessibility score', scores.accessibility, '');
+    const scores = await lighthouseScores();
+    row('web: Lighthouse 12.2.3 performance score', scores.performance, '');
+    row('web: Lighthouse 12.2.3 accessibility score', scores.accessibility, '');
 } finally {
     await browser.close();
     siteServer.close();

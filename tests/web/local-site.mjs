@@ -7,19 +7,17 @@ import http from 'node:http';
 import path from 'node:path';
 
 // The program's record, as the export wrote it.
-export function ReadProgram(recordFile) {
-    return JSON.parse(fs.readFileSync(recordFile, 'utf8'));
-}
+export function readProgram(recordFile) { return JSON.parse(fs.readFileSync(recordFile, 'utf8')); }
 
 // The program's own road, as the record's reactions make it: the splash whose timer opens the
 // welcome window, whose one button goes on to the main menu and whose other leaves, with a beep,
 // through the closing splash, as the menu's own beeping button does.
-export function Road(program) {
+export function programRoad(program) {
     const windows = new Map(program.windows.map((window) => [window.name, window]));
     const opened = (deeds) => deeds.find((deed) => deed.step === 'open')?.window;
     const beeps = (deeds) => deeds.some((deed) => deed.step === 'beep');
     const button = (window, test) =>
-        Object.entries(windows.get(window).reactions).find(([, deeds]) => test(deeds))[0];
+        Object.entries(windows.get(window).reactions).find(([, deeds ]) => test(deeds))[0];
     const openingSplash = program.firstWindow;
     const splash = windows.get(openingSplash);
     const welcome = opened(splash.reactions[splash.timer.control]);
@@ -49,7 +47,7 @@ const types = {
 };
 
 // Resolves to the listening server; nothing outside the folder is served.
-export function Serve(folder) {
+export function serve(folder) {
     const root = path.resolve(folder);
     const server = http.createServer((request, response) => {
         const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
@@ -66,10 +64,10 @@ export function Serve(folder) {
     return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
-export function ServerUrl(server) { return `http://127.0.0.1:${server.address().port}/`; }
+export function serverUrl(server) { return `http://127.0.0.1:${server.address().port}/`; }
 
 // Debian's Chromium, headless, with nothing of its own on the network; root has no sandbox.
-export function BrowserOptions(extraArguments = []) {
+export function browserOptions(extraArguments = []) {
     const args = [
         '--disable-gpu', '--no-first-run', '--disable-background-networking',
         '--disable-component-update', '--disable-sync', '--disable-default-apps', '--mute-audio',

@@ -18,7 +18,7 @@ import path from 'node:path';
 import readline from 'node:readline';
 import puppeteer from 'puppeteer-core';
 
-import {BrowserOptions, ReadProgram, Serve, ServerUrl} from './local-site.mjs';
+import {browserOptions, readProgram, serve, serverUrl} from './local-site.mjs';
 
 // Texts that sit at the edges of what the readers accept, and past them: the desktop soak's.
 const adversarialTexts = [
@@ -1353,7 +1353,7 @@ function printFigures(soak, seconds) {
 // ---- The run.
 
 async function openSite(soak, url) {
-    const browser = await puppeteer.launch(BrowserOptions([
+    const browser = await puppeteer.launch(browserOptions([
         '--autoplay-policy=no-user-gesture-required', '--disable-background-timer-throttling',
         '--disable-renderer-backgrounding', '--disable-backgrounding-occluded-windows'
     ]));
@@ -1411,7 +1411,7 @@ async function main() {
                     '[seed]');
         process.exit(2);
     }
-    const program = ReadProgram(recordFile);
+    const program = readProgram(recordFile);
     const soak = {
         program,
         rules : readRules(program),
@@ -1433,11 +1433,11 @@ async function main() {
             lateAnswers : 0
         },
     };
-    const server = await Serve(path.resolve(siteFolder));
+    const server = await serve(path.resolve(siteFolder));
     const started = performance.now();
     let clean = true;
     try {
-        await openSite(soak, ServerUrl(server));
+        await openSite(soak, serverUrl(server));
         const silent = await run(soak);
         printFigures(soak, (performance.now() - started) / 1000);
         for (const name of silent) {

@@ -17,17 +17,17 @@ import {createRequire} from 'node:module';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
-import {BrowserOptions, ReadProgram, Road, Serve, ServerUrl} from './local-site.mjs';
+import {browserOptions, programRoad, readProgram, serve, serverUrl} from './local-site.mjs';
 import {heldCharacters} from './woff2-cmap.mjs';
 
 const [siteFolder, recordFile, examplesFile, desktopFile] = process.argv.slice(2);
 const site = path.resolve(siteFolder);
 const examples = JSON.parse(fs.readFileSync(examplesFile, 'utf8'));
 const desktop = JSON.parse(fs.readFileSync(desktopFile, 'utf8'));
-const program = ReadProgram(recordFile);
+const program = readProgram(recordFile);
 const windows = new Map(program.windows.map((window) => [window.name, window]));
 const desktopWindows = new Map(desktop.windows.map((window) => [window.name, window]));
-const road = Road(program);
+const road = programRoad(program);
 const axeSource =
     fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -40,11 +40,11 @@ function check(condition, what) {
     return condition;
 }
 
-const server = await Serve(site);
-const siteUrl = ServerUrl(server);
+const server = await serve(site);
+const siteUrl = serverUrl(server);
 
 // Pages left open behind others keep their timers: every check has a page of its own.
-const browser = await puppeteer.launch(BrowserOptions([
+const browser = await puppeteer.launch(browserOptions([
     '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
     '--disable-backgrounding-occluded-windows'
 ]));
