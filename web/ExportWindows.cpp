@@ -269,15 +269,15 @@ private:
         return written;
     }
 
-    // The controls that can take the focus from the keyboard, in the built window's focus chain:
-    // the ring Tab walks, from the control the window opens with.
+    // The controls that can take the focus, in the built window's focus chain, from the control
+    // the window opens with: the ring Tab walks, and the result label, which only a click focuses
+    // and from whose place Tab goes on.
     std::vector<QWidget*> FocusChain() const {
         std::vector<QWidget*> chain;
         QWidget* start = window_->focusWidget() ? window_->focusWidget() : window_;
         for (QWidget* each = start;;) {
-            const bool control =
-                qobject_cast<QAbstractButton*>(each) || qobject_cast<QLineEdit*>(each);
-            if (control && client_->isAncestorOf(each) && each->focusPolicy() != Qt::NoFocus) {
+            if (client_->isAncestorOf(each) && each->focusPolicy() != Qt::NoFocus &&
+                !each->objectName().isEmpty()) {
                 chain.push_back(each);
             }
             each = each->nextInFocusChain();

@@ -39,6 +39,7 @@ int main(int argc, char* argv[]) {
         calculators << QJsonObject{
             {"window", QString::fromUtf8(calculator->window.data(), calculator->window.size())},
             {"initialTexts", QJsonArray::fromStringList(calculator->initialTexts)},
+            {"afterResult", calculator->afterResult},
             {"rows", rows}};
     }
     QJsonArray cube;

@@ -644,22 +644,30 @@ function noteFocus(soak, state) {
 // The window and control of the focused element, by its id; null where no control has it.
 function controlFocused(state) { return state.focus.control; }
 
-// Where Tab or Shift+Tab goes from the control: the next of the ring, the focus chain's enabled
-// stops.
+// Where Tab or Shift+Tab goes from the control: the next along the focus chain of the ring, the
+// chain's enabled stops; from a control of the chain that is no stop (the result label, which a
+// click focuses), the first stop after its place.
 function expectedTab(soak, name, state, backwards) {
     const rule = soak.rules.get(name);
     const stops = soak.model.stops.get(name);
-    const ring =
-        rule.window.tabOrder.filter((each) => stops.has(each) && expectedEnabled(soak, name, each));
+    const chain = rule.window.tabOrder;
+    const inRing = (each) => stops.has(each) && expectedEnabled(soak, name, each);
+    const ring = chain.filter(inRing);
     const focused = controlFocused(state);
     if (ring.length === 0) {
         return focused?.control ?? null;
     }
-    const at = focused && focused.window === name ? ring.indexOf(focused.control) : -1;
+    const at = focused && focused.window === name ? chain.indexOf(focused.control) : -1;
+    if (at < 0) {
+        return backwards ? ring[ring.length - 1] : ring[0];
+    }
     const step = backwards ? -1 : 1;
-    const next =
-        at < 0 ? (backwards ? ring.length - 1 : 0) : (at + step + ring.length) % ring.length;
-    return ring[next];
+    for (let walked = 1;; ++walked) {
+        const each = chain[(((at + step * walked) % chain.length) + chain.length) % chain.length];
+        if (inRing(each)) {
+            return each;
+        }
+    }
 }
 
 // ---- The player's hands.
@@ -763,8 +771,9 @@ async function clickLanding(soak, event, state, spot) {
     }
     const kind = soak.rules.get(name).controls.get(lands.control).kind;
     const enabled = state.controls[elementId(name, lands.control)].enabled;
-    if (enabled && [ 'button', 'box', 'option' ].includes(kind)) {
-        // The click focuses it, which the window remembers, whatever the click goes on to open.
+    if (enabled && soak.rules.get(name).window.tabOrder.includes(lands.control)) {
+        // A control of the focus chain takes the focus from a click (the result label too), which
+        // the window remembers, whatever the click goes on to open.
         soak.model.focusMemory.set(name, lands.control);
     }
     if (kind === 'button' && enabled) {

@@ -456,13 +456,13 @@ async function checkAccessibility() {
     const calculator = windows.get(examples.calculators[0].window);
     await openThroughItsRoad(page, calculator.name);
     const walked = [];
-    for (let press = 0; press < calculator.tabOrder.length + 2; ++press) {
+    for (let press = 0; press < calculator.tabStops.length + 2; ++press) {
         walked.push(await page.evaluate(() => document.activeElement.id));
         await page.keyboard.press('Tab');
     }
     check(walked.every((id) => id.startsWith(`${calculator.name}-`)),
           `Tab left ${calculator.name}: ${walked.join(', ')}`);
-    check(new Set(walked).size === calculator.tabOrder.length, `Tab walked ${walked.join(', ')}`);
+    check(new Set(walked).size === calculator.tabStops.length, `Tab walked ${walked.join(', ')}`);
     await page.focus(selectorOf(calculator.name, calculator.calculate));
     await page.keyboard.press('Space');
     await page.waitForFunction((id) => document.getElementById(id).textContent !== '', {},
@@ -583,6 +583,29 @@ async function checkKeptAnswers() {
     }
     const kept = desktop.typedTwice.filter((row) => row.shownThen === row.shownFirst).length;
     console.log(`kept answers: ${desktop.typedTwice.length} rows, ${kept} where the label keeps`);
+    await page.close();
+}
+
+// A click on an answer puts the focus on it, and Tab goes on from the result label's place in
+// the window's tab order, as on the desktop.
+async function checkTabAfterResult() {
+    const page = await openPage();
+    await toMainMenu(page);
+    for (const calculator of examples.calculators) {
+        const name = calculator.window;
+        await openThroughItsRoad(page, name);
+        await typeAll(page, name, calculator.rows[0].typed);
+        await calculateAndSettle(page, name);
+        await page.click(`#${resultId(name)}`);
+        const clicked = await focusedControl(page, name);
+        await page.keyboard.press('Tab');
+        const next = await focusedControl(page, name);
+        check(clicked === windows.get(name).result && next === calculator.afterResult,
+              `${name}: a click on the answer focuses ${clicked}, then Tab ${next}, on the ` +
+                  `desktop ${calculator.afterResult}`);
+        await closeThroughItsButton(page, name);
+    }
+    console.log(`Tab after the answer: ${examples.calculators.length} calculators`);
     await page.close();
 }
 
@@ -922,10 +945,11 @@ async function checkFaces() {
 
 try {
     const only = process.env.ONLY;
-    for (const run of [checkAnswers, checkKeptAnswers, checkStartUpRoad, checkClosingSplash,
-                       checkLifecycle, checkTabRings, checkCubeStates, checkColours, checkFaces,
-                       checkAccessibility, checkSmallScreen, checkFromDisk]
-             .filter((each) => !only || each.name === only)) {
+    for (const run
+             of [checkAnswers, checkKeptAnswers, checkTabAfterResult, checkStartUpRoad,
+                 checkClosingSplash, checkLifecycle, checkTabRings, checkCubeStates, checkColours,
+                 checkFaces, checkAccessibility, checkSmallScreen, checkFromDisk]
+                 .filter((each) => !only || each.name === only)) {
         try {
             await run();
         } catch (error) {

@@ -238,6 +238,14 @@
             view.made.set(control.name, made);
         }
         placeControls(view);
+        // A control of the focus chain that is no button or box, the result label, takes the
+        // focus from a click alone.
+        for (const name of window.tabOrder) {
+            const element = focusable(view, name);
+            if (!element.matches('button, input')) {
+                element.tabIndex = -1;
+            }
+        }
         const result = view.made.get(window.result);
         if (result) {
             const what = document.createElement('span');

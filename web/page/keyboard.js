@@ -49,6 +49,8 @@
 
         const ring = () => view.window.tabOrder.filter((name) => enabled(name) && stops.has(name));
 
+        // From a control of the chain, to the next of the ring along it: from a control that
+        // only a click focuses, Tab goes on from its place.
         function move(event) {
             if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) {
                 return;
@@ -58,11 +60,15 @@
             if (names.length === 0) {
                 return;
             }
-            const at = names.indexOf(controlOf(view, document.activeElement));
-            const step = event.shiftKey ? -1 : 1;
-            const next = at < 0 ? (event.shiftKey ? names.length - 1 : 0)
-                                : (at + step + names.length) % names.length;
-            focusable(view, names[next]).focus();
+            const chain = view.window.tabOrder;
+            const at = chain.indexOf(controlOf(view, document.activeElement));
+            const step = event.shiftKey ? chain.length - 1 : 1;
+            let next = at < 0 ? (event.shiftKey ? names[names.length - 1] : names[0]) : null;
+            for (let place = at; !next;) {
+                place = (place + step) % chain.length;
+                next = names.includes(chain[place]) ? chain[place] : null;
+            }
+            focusable(view, next).focus();
         }
 
         return {focused, keepGroupsReachable, ring, move};

@@ -52,23 +52,15 @@
     }
 
     // A press where no enabled control takes the focus leaves the window's focus where it was, as
-    // on the desktop; a drag across the result keeps the text it selects.
+    // on the desktop.
     function keepFocus(view, event) {
-        const pressed = event.target.closest('.client button, .client input, .client label');
+        const pressed = event.target.closest(
+            '.client button, .client input, .client label, .client [tabindex]');
         const control = pressed?.matches('label') ? pressed.control : pressed;
-        if (control && !control.disabled) {
-            return;
-        }
-        if (!event.target.closest('.result')) {
+        if (!control || control.disabled) {
             event.preventDefault();
             focusWindow(view);
-            return;
         }
-        document.addEventListener('mouseup', () => {
-            if (getSelection().isCollapsed && open.get(view.window.name) === view) {
-                focusWindow(view);
-            }
-        }, {once : true});
     }
 
     function build(window) {
