@@ -10,7 +10,6 @@
 #include "assets/Assets.h"
 #include "shell/ControlTable.h"
 #include "shell/FocusFrame.h"
-#include "shell/ProgramWindow.h"
 #include "shell/RecordWindow.h"
 #include "shell/SharedLook.h"
 #include "shell/SharedStyle.h"
