@@ -6,6 +6,7 @@
 #include "shell/FontSpec.h"
 #include "shell/Look.h"
 
+#include <array>
 #include <string_view>
 
 namespace grimhollow {
@@ -14,6 +15,17 @@ enum class Kind { Label, PushButton, TextBox, OptionButton, Frame, PictureBox, I
 enum class Align { Left, Centre, Right };
 
 inline constexpr int kNoTabStop = -1;
+
+// Every character a player may type into a text box, so every one it may draw: printable ASCII.
+// A box reads a number, but it shows whatever a slip on the keyboard puts into it, beside the
+// error text that follows; a letter of another script is drawn in a face of the system's.
+inline constexpr auto kTypedCharacters = [] {
+    std::array<char, '~' - ' ' + 1> typed{};
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        typed[i] = static_cast<char>(' ' + i);
+    }
+    return typed;
+}();
 
 struct Control {
     std::string_view name;
