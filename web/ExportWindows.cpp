@@ -8,6 +8,7 @@
 
 #include "app/StartUp.h"
 #include "assets/Assets.h"
+#include "shell/AnswerSurvey.h"
 #include "shell/ControlTable.h"
 #include "shell/FocusFrame.h"
 #include "shell/RecordWindow.h"
@@ -31,6 +32,7 @@
 #include <QRadioButton>
 #include <cstdio>
 #include <optional>
+#include <set>
 #include <vector>
 
 using namespace grimhollow;
@@ -59,6 +61,8 @@ constexpr Named<WindowKind> kWindowKinds[] = {{WindowKind::Splash, "splash"},
                                               {WindowKind::Cube, "cube"}};
 constexpr Named<Border> kBorders[] = {
     {Border::FixedSingle, "single"}, {Border::DialogFrame, "dialog"}, {Border::ToolWindow, "tool"}};
+constexpr Named<InputMode> kInputModes[] = {
+    {InputMode::Numeric, "numeric"}, {InputMode::Decimal, "decimal"}, {InputMode::Text, "text"}};
 constexpr Named<Step> kSteps[] = {{Step::Open, "open"},
                                   {Step::Beep, "beep"},
                                   {Step::Close, "close"},
@@ -109,6 +113,29 @@ QString FocusColour(QWidget* widget, const QColor& behind) {
     return Hex(FocusFrameColour(widget->palette().color(QPalette::Highlight), ground));
 }
 
+// The characters a control draws, once each and in order: what a face drawing it must hold. Line
+// breaks are not drawn.
+class Characters {
+public:
+    void Add(const QString& text) {
+        for (const char32_t character : text.toUcs4()) {
+            if (character >= u' ') {
+                characters_.insert(character);
+            }
+        }
+    }
+    void Add(std::string_view text) {
+        Add(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
+    QString Text() const {
+        const std::u32string all(characters_.begin(), characters_.end());
+        return QString::fromUcs4(all.data(), static_cast<qsizetype>(all.size()));
+    }
+
+private:
+    std::set<char32_t> characters_;
+};
+
 QJsonObject Font(const QFont& font, Face face) {
     return {{"face", NameOf(face, kFaces)},
             {"family", QFontInfo(font).family()},
@@ -119,7 +146,9 @@ QJsonObject Font(const QFont& font, Face face) {
 class WindowWriter {
 public:
     WindowWriter(const WindowEntry& entry, RecordWindow* window)
-        : entry_(entry), window_(window), client_(window->Client()) {}
+        : entry_(entry), window_(window), client_(window->Client()) {
+        ForEachAnswer(entry_, [this](std::string_view answer) { answered_.Add(answer); });
+    }
 
     QJsonObject Write() {
         QList<QWidget*> order;
@@ -241,6 +270,14 @@ private:
             control["picture"] = QString::fromLatin1(kSplashLogo).section(u'/', -1);
         }
         control["text"] = text;
+        // What it may ever draw: its text, what a player types into a box, every answer.
+        Characters shows = row.name == entry_.result ? answered_ : Characters();
+        shows.Add(text);
+        if (row.kind == Kind::TextBox) {
+            shows.Add(std::string_view(kTypedCharacters.data(), kTypedCharacters.size()));
+            control["inputMode"] = NameOf(InputModeFor(ProbeBox(entry_, row.name)), kInputModes);
+        }
+        control["shows"] = shows.Text();
         if (textRole) {
             control["colour"] = Hex(palette.color(QPalette::Active, *textRole));
         }
@@ -334,6 +371,7 @@ private:
     const WindowEntry& entry_;
     RecordWindow* window_;
     QWidget* client_;
+    Characters answered_;
 };
 
 bool CopyPicture(const char* resource, const QString& folder) {

@@ -2,8 +2,9 @@
 """Finishes the web edition's site around the windows the export wrote down (its record): the
 record as a script the page loads, since a page opened from disk may not read a JSON file, the
 page from its template and its parts, and each face the windows use cut down to the characters
-they show (and a box may be typed with, and a result label may answer) as a web font, with the
-faces' licences beside them.
+drawn in it as a web font, with the faces' licences beside them: each control's `shows`, every
+character it can ever draw (its text, what a box may be typed with, every answer of a result
+label), as the export found it from the program's own sentences and grammar.
 
 Usage: make-site.py SITE-FOLDER PAGE-FOLDER DECORATIVE-FONT RECORD-FILE
 """
@@ -13,11 +14,6 @@ import pathlib
 import shutil
 import subprocess
 import sys
-
-# What a result label may show is the answers' to say, and a box may be typed into with anything
-# a number may hold and more: their faces hold every printable ASCII character, which every
-# answer is written in.
-PRINTABLE = "".join(chr(code) for code in range(0x20, 0x7F))
 
 
 def Program(record):
@@ -47,10 +43,7 @@ def Faces(program):
         for control in window["controls"]:
             font = control["font"]
             key = (font["face"], font["family"], font["bold"])
-            shown = faces.setdefault(key, set())
-            shown.update(control["text"])
-            if control["kind"] == "box" or control["name"] == window["result"]:
-                shown.update(PRINTABLE)
+            faces.setdefault(key, set()).update(control["shows"])
     return faces
 
 
@@ -73,7 +66,7 @@ def main():
         source = decorative if face == "decorative" else SystemFontFile(family, bold)
         name = f"{family.replace(' ', '')}{'-Bold' if bold else ''}.woff2"
         text = fonts / f"{name}.txt"
-        text.write_text("".join(sorted(shown - {"\n"})), encoding="utf-8")
+        text.write_text("".join(sorted(shown)), encoding="utf-8")
         subprocess.run(["pyftsubset", str(source), f"--text-file={text}", "--flavor=woff2",
                         "--layout-features=", "--no-hinting", "--desubroutinize",
                         "--drop-tables+=FFTM",

@@ -870,9 +870,6 @@ async function checkColours() {
     await page.close();
 }
 
-// Every character a box may be typed with.
-const typed = '0123456789+-.,eE ';
-
 // Every text a window's result label may show: the cube's formula table, a calculator's worked
 // examples with the error among them, and what the desktop showed for the texts typed twice.
 function answersOf(window) {
@@ -886,29 +883,46 @@ function answersOf(window) {
     ];
 }
 
-// For each family and weight, every character drawn in it.
+// Every text the worked examples type into that box of the window.
+function typedInto(window, box) {
+    const at = boxesOf(window).indexOf(box);
+    const rows = examples.calculators.find((each) => each.window === window.name)?.rows || [];
+    return rows.map((row) => row.typed[at]);
+}
+
+function faceOf(control) {
+    return `GH ${control.font.family}|${control.font.bold ? 'bold' : 'normal'}`;
+}
+
+// For each family and weight, every character the record says is drawn in it.
 function charactersByFace() {
     const faces = new Map();
     for (const window of windows.values()) {
         for (const control of window.controls) {
-            const face = `GH ${control.font.family}|${control.font.bold ? 'bold' : 'normal'}`;
-            const shown = faces.get(face) || new Set();
-            faces.set(face, shown);
-            const texts = [ control.text ];
-            if (control.kind === 'box') {
-                texts.push(typed);
-            }
-            if (control.name === window.result) {
-                texts.push(...answersOf(window));
-            }
-            for (const character of texts.join('')) {
-                if (character !== '\n') {
-                    shown.add(character);
-                }
+            const shown = faces.get(faceOf(control)) || new Set();
+            faces.set(faceOf(control), shown);
+            for (const character of control.shows) {
+                shown.add(character);
             }
         }
     }
     return faces;
+}
+
+// Each control whose texts the tests know apart from the record, with those texts: every answer
+// a result label showed on the desktop or the cube can give, every text typed into a box.
+function knownTexts() {
+    const known = [];
+    for (const window of windows.values()) {
+        for (const control of window.controls) {
+            if (control.name === window.result) {
+                known.push({window, control, texts : answersOf(window)});
+            } else if (control.kind === 'box') {
+                known.push({window, control, texts : typedInto(window, control.name)});
+            }
+        }
+    }
+    return known;
 }
 
 // The faces as the site's stylesheet names them: family and weight to the file served.
@@ -925,22 +939,42 @@ async function servedFaces() {
 }
 
 // Each face as served holds each character drawn in it, read from the face's own character map:
-// a missing one would be drawn in some other face of the browser's.
+// a missing one would be drawn in some other face of the browser's. What the record says a
+// control shows, and apart from it every answer and typed text the tests know, each in the face
+// of the control that draws it and in that control's `shows`.
 async function checkFaces() {
     const served = await servedFaces();
+    const held = new Map();
+    for (const [face, url] of served) {
+        const response = await fetch(new URL(url, siteUrl));
+        held.set(face, heldCharacters(Buffer.from(await response.arrayBuffer())));
+    }
+    const lacking = (characters, holds) =>
+        [...new Set(characters) ].filter((character) => !holds(character)).join('');
     let characters = 0;
     for (const [face, shown] of charactersByFace()) {
-        const url = served.get(face);
-        if (!check(url, `${face}: the site serves no such face`)) {
+        if (!check(held.has(face), `${face}: the site serves no such face`)) {
             continue;
         }
-        const response = await fetch(new URL(url, siteUrl));
-        const held = heldCharacters(Buffer.from(await response.arrayBuffer()));
-        const missing = [...shown ].filter((character) => !held.has(character.codePointAt(0)));
-        check(missing.length === 0, `${face} (${url}) lacks ${JSON.stringify(missing.join(''))}`);
+        const missing = lacking(shown, (character) => held.get(face).has(character.codePointAt(0)));
+        check(!missing, `${face} (${served.get(face)}) lacks ${JSON.stringify(missing)}`);
         characters += shown.size;
     }
-    console.log(`faces: ${served.size} served, holding the ${characters} characters drawn in them`);
+    let texts = 0;
+    for (const {window, control, texts : known} of knownTexts()) {
+        const face = held.get(faceOf(control));
+        for (const text of known) {
+            const unheld = lacking(text, (character) => face?.has(character.codePointAt(0)));
+            check(!unheld, `${window.name}, ${control.name}: its face ${faceOf(control)} lacks ${
+                               JSON.stringify(unheld)} of "${text}"`);
+            const unlisted = lacking(text, (character) => control.shows.includes(character));
+            check(!unlisted, `${window.name}, ${control.name}: the record's shows lacks ${
+                                 JSON.stringify(unlisted)} of "${text}"`);
+        }
+        texts += known.length;
+    }
+    console.log(`faces: ${served.size} served, holding the ${characters} characters drawn in them` +
+                ` and every character of ${texts} answers and typed texts`);
 }
 
 try {
