@@ -52,6 +52,15 @@ constexpr auto kControls = std::to_array<Control>({
 });
 // clang-format on
 
+// The frames the three groups of ingredients stand in, named as a screen reader says them: the
+// first and the partners' two. Frame1 only stands behind the first group, whose options are the
+// window's own; a page names each group by the frame it stands in.
+constexpr auto kFrameNames = std::to_array<ControlName>({
+    {"Frame1", "First ingredient"},
+    {"Frame2", "Second ingredient"},
+    {"Frame3", "Third ingredient"},
+});
+
 constexpr auto kIngredientButtons = std::to_array<IngredientButton>({
     {"opt3Rings", Ingredient::ThreeRings},
     {"opt3Amulets", Ingredient::ThreeAmulets},
@@ -169,6 +178,7 @@ const WindowEntry kHoradricCubeWindow{
     .answer = Answer,
     .result = "lblResult",
     .choosing = EnablingAfterChoosing,
+    .names = kFrameNames,
 };
 
 } // namespace grimhollow

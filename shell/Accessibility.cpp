@@ -198,8 +198,22 @@ public:
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
     relations(QAccessible::Relation match) const override {
         auto relations = QAccessibleWidget::relations(match);
+        if (!(match & QAccessible::Label)) {
+            return relations;
+        }
+        // A named panel that the button stands on without being inside it names its group as
+        // well, as a screen reader says the panel of the buttons inside one.
+        for (QObject* sibling : widget()->parentWidget()->children()) {
+            auto* panel = qobject_cast<QFrame*>(sibling);
+            if (panel && panel->metaObject() == &QFrame::staticMetaObject &&
+                !panel->accessibleName().isEmpty() &&
+                panel->geometry().contains(widget()->geometry())) {
+                relations.append(
+                    {QAccessible::queryAccessibleInterface(panel), QAccessible::Label});
+            }
+        }
         const QButtonGroup* group = Button()->group();
-        if (!(match & QAccessible::Label) || !group) {
+        if (!group) {
             return relations;
         }
         const QList<QAbstractButton*> members = group->buttons();

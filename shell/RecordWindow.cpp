@@ -36,6 +36,9 @@ void KeepGroupReachable(const QButtonGroup& group) {
 RecordWindow::RecordWindow(const WindowEntry& entry)
     : ProgramWindow(entry.layout), entry_(entry),
       controls_(BuildControls(Client(), entry.controls)) {
+    for (const ControlName& each : entry.names) {
+        controls_.Get<QWidget>(each.control)->setAccessibleName(ToQString(each.name));
+    }
     for (const Behaviour& behaviour : Behaviours(entry, WindowRegistry::Instance().Windows())) {
         if (!entry.timer || behaviour.control != entry.timer->name) {
             connect(controls_.Get<QPushButton>(behaviour.control), &QPushButton::clicked, this,

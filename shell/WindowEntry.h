@@ -63,6 +63,12 @@ struct Enabling {
 // changes nothing.
 using ChoiceFunction = std::vector<Enabling> (*)(std::string_view option);
 
+// The name that assistive technology hears for a control that has no caption to be named by.
+struct ControlName {
+    std::string_view control;
+    std::string_view name;
+};
+
 // A timer that starts with its window and ticks once after its interval.
 struct WindowTimer {
     std::string_view name;
@@ -80,7 +86,8 @@ struct WindowEntry {
     std::string_view result = {};          // the label that shows the answer
     std::span<const Reaction> reactions{}; // what the program's own road does on this window
     std::optional<WindowTimer> timer = std::nullopt;
-    ChoiceFunction choosing = nullptr; // none: choices change nothing else
+    ChoiceFunction choosing = nullptr;    // none: choices change nothing else
+    std::span<const ControlName> names{}; // for controls without a caption
 
     std::string_view Name() const { return layout.name; }
 };

@@ -473,6 +473,35 @@ private slots:
         }
     }
 
+    // The three groups of ingredients are heard by name, each the panel its options stand in
+    // (the first group's behind them); the other panels group no choice and stay unnamed.
+    void assistiveTechnologyNamesTheIngredientGroups() {
+        WindowRecordGuard record;
+        QWidget* window = OpenCube();
+        const std::pair<const char*, const char*> named[] = {{"Frame1", "First ingredient"},
+                                                             {"Frame2", "Second ingredient"},
+                                                             {"Frame3", "Third ingredient"},
+                                                             {"Frame4", ""},
+                                                             {"Frame5", ""},
+                                                             {"Picture1", ""}};
+        for (const auto& [frame, name] : named) {
+            QCOMPARE(Accessible(Child<QFrame>(window, frame))->text(QAccessible::Name),
+                     QString::fromLatin1(name));
+        }
+        QCOMPARE(Accessible(Option(window, "opt3Mana"))->text(QAccessible::Name),
+                 QStringLiteral("3 Mana Potions"));
+        // The first group's options stand on their panel without being inside it: it labels them.
+        QAccessibleInterface* first = Accessible(Child<QFrame>(window, "Frame1"));
+        for (const OptionButtonRow& row : kOptionButtons) {
+            bool labelled = false;
+            for (const auto& [label, relation] :
+                 Accessible(Option(window, row.name))->relations(QAccessible::Label)) {
+                labelled = labelled || label == first;
+            }
+            QCOMPARE(labelled, row.container == std::string_view("HoradricCube"));
+        }
+    }
+
     void theAnswerCanBeCopied() {
         WindowRecordGuard record;
         QWidget* window = OpenCube();
