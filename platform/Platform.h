@@ -3,6 +3,7 @@
 // What differs between the systems the program runs on, stated here and nowhere else. Each
 // system has its own source file; everything the program does on top of these is the same.
 
+#include <QtCore/qnamespace.h>
 #include <span>
 
 namespace grimhollow::platform {
@@ -28,6 +29,15 @@ using Environment = const char* (*)(const char* name);
 const char* ChosenWindowSystem(Environment environment);
 // Puts that choice into the environment Qt starts from; called before the QApplication exists.
 void ChooseWindowSystem();
+
+// What a fixed-size window asks Qt for beside its kind and title bar, so that it gets no sizing
+// border and no minimise or maximise box: Qt for Windows gives every framed window a sizing
+// border unless asked for a dialog's fixed frame; X11 window managers read the fixed size itself.
+Qt::WindowFlags FixedFrameFlags();
+
+// Sees each native message of a fixed-size window before Qt does, and changes what it must so
+// that a maximise request leaves the window as it is.
+void KeepFixedSize(void* message);
 
 // Reads the system's font configuration on a thread of its own, begun before Qt starts, so
 // that it overlaps Qt's own start-up instead of following it: the first caption measured needs

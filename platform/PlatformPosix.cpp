@@ -66,6 +66,15 @@ void ChooseWindowSystem() {
     }
 }
 
+// The window managers offer no resize or maximise for a window whose least and greatest sizes
+// are the same, which Qt tells them.
+Qt::WindowFlags FixedFrameFlags() {
+    return {};
+}
+
+void KeepFixedSize(void*) {
+}
+
 void ArmWatchdog(unsigned seconds, void (*onExpiry)()) {
     watchdogExpiry = onExpiry;
     struct sigaction watchdog {};

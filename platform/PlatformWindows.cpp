@@ -28,6 +28,31 @@ const char* ChosenWindowSystem(Environment) {
 void ChooseWindowSystem() {
 }
 
+// A dialog's fixed frame: the window's caption and system menu without WS_THICKFRAME, whose
+// absence also tells Wine to give the X11 window manager a fixed size.
+Qt::WindowFlags FixedFrameFlags() {
+    return Qt::MSWindowsFixedSizeDialogHint;
+}
+
+// A maximise (which no title bar here offers, but ShowWindow or a shortcut set to start
+// maximised can still ask for) is held at the window's own size and place: Windows itself would
+// keep the size Qt gives as the greatest, but Wine fills the screen, and Qt gives a frameless
+// window the screen as its maximised size. A move alone, as a drag, goes through.
+void KeepFixedSize(void* message) {
+    const auto* msg = static_cast<const MSG*>(message);
+    if (msg->message != WM_WINDOWPOSCHANGING || !IsZoomed(msg->hwnd)) {
+        return;
+    }
+    auto* change = reinterpret_cast<WINDOWPOS*>(msg->lParam);
+    RECT window{};
+    if ((change->flags & SWP_NOSIZE) || !GetWindowRect(msg->hwnd, &window)) {
+        return;
+    }
+    if (change->cx != window.right - window.left || change->cy != window.bottom - window.top) {
+        change->flags |= SWP_NOSIZE | SWP_NOMOVE;
+    }
+}
+
 void ArmWatchdog(unsigned seconds, void (*onExpiry)()) {
     watchdogExpiry = onExpiry;
     CreateTimerQueueTimer(

@@ -1,5 +1,6 @@
 #include "shell/ProgramWindow.h"
 
+#include "platform/Platform.h"
 #include "shell/ControlTable.h"
 #include "shell/Pictures.h"
 #include "shell/Twips.h"
@@ -20,12 +21,13 @@ Qt::WindowFlags FlagsFor(Border border) {
     case Border::DialogFrame:
         return Qt::SplashScreen | Qt::FramelessWindowHint;
     case Border::ToolWindow:
-        return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+               Qt::WindowCloseButtonHint | platform::FixedFrameFlags();
     case Border::FixedSingle:
         break;
     }
     return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-           Qt::WindowCloseButtonHint;
+           Qt::WindowCloseButtonHint | platform::FixedFrameFlags();
 }
 
 } // namespace
@@ -58,6 +60,11 @@ ProgramWindow::ProgramWindow(const WindowSpec& layout)
 void ProgramWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     WindowRegistry::Instance().WindowClosed(this);
+}
+
+bool ProgramWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    platform::KeepFixedSize(message);
+    return QWidget::nativeEvent(eventType, message, result);
 }
 
 void ProgramWindow::paintEvent(QPaintEvent* event) {
