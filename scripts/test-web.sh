@@ -34,6 +34,8 @@ tests/web/node_modules/.bin/eslint --config tests/web/eslint.config.mjs --max-wa
     web/page/*.js tests/web/*.mjs bench/web/*.mjs
 node tests/web/web-test.mjs "$webBuild/site" "$webBuild/windows.json" "$webBuild/examples.json" \
     "$webBuild/desktop-states.json"
+echo "== The page on phones and at high zoom"
+node tests/web/phone-test.mjs "$webBuild/site" "$webBuild/windows.json" "$webBuild/examples.json"
 echo "== The page's soak, 10,000 events from seed 1, every answer against the exact reference"
 cmake --build "$webBuild"/examples -j"$jobs" --target grimhollow-web-reference >/dev/null
 node tests/web/soak-web.mjs "$webBuild/site" "$webBuild/windows.json" \

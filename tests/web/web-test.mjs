@@ -1,10 +1,10 @@
 // The web edition in Debian's Chromium, headless: the worked examples through the page, each
 // shown text the desktop's, and the answers the desktop keeps; the start-up, lifecycle and exit
 // roads, both splashes at their real length; what assistive technology reads, checked against
-// the names the desktop gives; axe-core on every window; a phone's viewport; the page opened from
-// disk. Against what the desktop's own windows do (DESKTOP-STATES-FILE): the Tab ring both ways
-// in every window, the cube's options after each choice, and each text's colour. And every face
-// the site serves holding every character drawn in it.
+// the names the desktop gives; axe-core on every window; the page opened from disk. Against what
+// the desktop's own windows do (DESKTOP-STATES-FILE): the Tab ring both ways in every window, the
+// cube's options after each choice, and each text's colour. And every face the site serves
+// holding every character drawn in it. Phones and high zoom are phone-test.mjs's.
 //
 // Usage: node web-test.mjs SITE-FOLDER RECORD-FILE EXAMPLES-FILE DESKTOP-STATES-FILE
 // Prints a line per check and ends with "web tests: all passed" or the failures; exits 1 on any.
@@ -474,62 +474,6 @@ async function checkAccessibility() {
     await page.close();
 }
 
-async function checkFit(page, window) {
-    const measured = await page.evaluate((name, first) => {
-        const panel = document.getElementById(`${name}-${first}`).closest('.window');
-        const client = panel.querySelector('.client');
-        const scroller = panel.querySelector('.scroller');
-        const zoom = Number(client.style.zoom || 1);
-        const sizes = [...client.querySelectorAll('*') ]
-                          .map((element) => parseFloat(getComputedStyle(element).fontSize))
-                          .filter(Boolean);
-        return {
-            pageWidth : document.documentElement.scrollWidth,
-            viewport : document.documentElement.clientWidth,
-            zoom,
-            smallest : Math.min(...sizes) * zoom,
-            scrolls : scroller.scrollWidth > scroller.clientWidth,
-            right : panel.getBoundingClientRect().right
-        };
-    }, window.name, window.controls[0].name);
-    check(measured.pageWidth <= measured.viewport,
-          `${window.name}: the page scrolls sideways (${measured.pageWidth} px)`);
-    check(measured.smallest >= 9 - 0.01,
-          `${window.name}: text of ${measured.smallest.toFixed(1)} px`);
-    check(measured.right <= measured.viewport + 0.5,
-          `${window.name}: its panel reaches past the viewport`);
-    check(measured.scrolls === window.width * measured.zoom > measured.viewport,
-          `${window.name}: scrolls ${measured.scrolls} at ${measured.zoom.toFixed(2)}`);
-    console.log(`360 px: ${window.name} at ${measured.zoom.toFixed(2)}${
-        measured.scrolls ? ', scrolling in its panel' : ''}`);
-}
-
-// A phone: the page never scrolls sideways, a window keeps its layout scaled to the width but
-// never below 9 px text, a window still too wide scrolls in its own panel, and taps work.
-async function checkSmallScreen() {
-    const page = await openPage({
-        viewport :
-            {width : 360, height : 740, isMobile : true, hasTouch : true, deviceScaleFactor : 2}
-    });
-    await waitForWindow(page, road.welcome);
-    await checkFit(page, windows.get(road.welcome));
-    await page.tap(selectorOf(road.welcome, road.start));
-    await waitForWindow(page, road.mainMenu);
-    for (const window of windows.values()) {
-        if (window.kind === 'splash' || window.name === road.welcome) {
-            continue;
-        }
-        await openThroughItsRoad(page, window.name);
-        await checkFit(page, window);
-    }
-    // Every box takes every character a number may hold from a phone's keyboard.
-    const boxes =
-        await page.$$eval('input[type="text"]', (inputs) => inputs.map((input) => input.inputMode));
-    check(boxes.length > 0 && boxes.every((mode) => mode === '' || mode === 'text'),
-          'a box asks for a keyboard without all of a number\'s characters');
-    await page.close();
-}
-
 // Straight from disk, with no server.
 async function checkFromDisk() {
     const page = await openPage({url : `file://${path.resolve(site, 'index.html')}`});
@@ -982,7 +926,7 @@ try {
     for (const run
              of [checkAnswers, checkKeptAnswers, checkTabAfterResult, checkStartUpRoad,
                  checkClosingSplash, checkLifecycle, checkTabRings, checkCubeStates, checkColours,
-                 checkFaces, checkAccessibility, checkSmallScreen, checkFromDisk]
+                 checkFaces, checkAccessibility, checkFromDisk]
                  .filter((each) => !only || each.name === only)) {
         try {
             await run();

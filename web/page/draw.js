@@ -9,17 +9,23 @@
     const elementId = (window, control) => `${window.name}-${control}`;
     const twiceAsDense = (picture) => picture.replace(/\.(\w+)$/, '@2x.$1');
 
+    // Where the desktop puts the control and its type size go in as properties the view's rules
+    // read: the desktop view stands it there, the phone view sets it in a column.
     function styleControl(element, control) {
+        element.classList.add('control');
+        for (const [property, value] of Object.entries({
+                 '--x' : control.x,
+                 '--y' : control.y,
+                 '--w' : control.width,
+                 '--h' : control.height,
+                 '--px' : control.font.px
+             })) {
+            element.style.setProperty(property, `${value}px`);
+        }
+        element.style.setProperty('--z', String(control.z));
         Object.assign(element.style, {
-            left : `${control.x}px`,
-            top : `${control.y}px`,
-            width : `${control.width}px`,
-            height : `${control.height}px`,
-            zIndex : String(control.z),
-            color : control.colour || '',
             backgroundColor : control.background || '',
             fontFamily : `"GH ${control.font.family}", sans-serif`,
-            fontSize : `${control.font.px}px`,
             fontWeight : control.font.bold ? 'bold' : 'normal',
         });
         if (control.focusColour) {
@@ -48,6 +54,7 @@
         element.className = 'box';
         element.value = control.text;
         element.maxLength = 32767;
+        element.inputMode = control.inputMode;
         element.autocomplete = 'off';
         element.spellcheck = false;
         element.setAttribute('autocapitalize', 'off');
@@ -73,6 +80,10 @@
     function makeLabel(window, control, namesBox) {
         const element = document.createElement(namesBox ? 'label' : 'div');
         element.className = `label${control.wrap ? ' wrap' : ''}${control.result ? ' result' : ''}`;
+        // A label of signs alone only decorates the layout it stands in.
+        if (!control.result && !/[\p{L}\p{N}]/u.test(control.text)) {
+            element.classList.add('decorative');
+        }
         element.textContent = control.text;
         element.style.textAlign = control.align === 'centre' ? 'center' : control.align;
         element.style.padding = `${control.margin}px`;
@@ -156,35 +167,166 @@
     function makeClient(window) {
         const client = document.createElement('div');
         client.className = 'client';
-        client.style.width = `${window.width}px`;
-        client.style.height = `${window.height}px`;
+        client.style.setProperty('--w', `${window.width}px`);
+        client.style.setProperty('--h', `${window.height}px`);
+        client.style.setProperty('--ground', groundOf(window));
         if (window.picture) {
-            client.style.backgroundImage =
-                `image-set(url("${window.picture}") 1x, url("${twiceAsDense(window.picture)}") 2x)`;
+            client.style.backgroundImage = pictureOf(window);
+            client.append(makeBanner(window));
         }
         return client;
     }
 
-    // The controls go into the page in reading order, each option in its container's group,
-    // the group where its first option is read; where each stands comes from the desktop.
+    // What the window's texts stand on, most of them: the phone view's ground once the picture
+    // behind them has gone.
+    function groundOf(window) {
+        const counts = new Map();
+        for (const control of window.controls) {
+            if (control.kind === 'label' && control.background) {
+                counts.set(control.background, (counts.get(control.background) || 0) + 1);
+            }
+        }
+        return [...counts ].sort((a, b) => b[1] - a[1])[0]?.[0] || '';
+    }
+
+    const pictureOf = (window) =>
+        `image-set(url("${window.picture}") 1x, url("${twiceAsDense(window.picture)}") 2x)`;
+
+    // The phone view keeps of the window's picture the band above its first text.
+    function makeBanner(window) {
+        const shown = window.controls.filter(
+            (control) => !['frame', 'picture', 'image'].includes(control.kind));
+        const band = Math.min(...shown.map((control) => control.y));
+        const banner = document.createElement('div');
+        banner.className = 'banner';
+        banner.setAttribute('aria-hidden', 'true');
+        banner.style.backgroundImage = pictureOf(window);
+        banner.style.setProperty('--picture', String(window.width / band));
+        banner.style.setProperty('--band', String(window.height / band));
+        return banner;
+    }
+
+    // The page's order is the window's reading order, with two rules that keep together what a
+    // reader and the phone view's column take together: a label that names or describes a
+    // control comes right before it (before the group, for an option), and the answer right
+    // after the button that asks for it.
+    function pageOrder(view) {
+        const {window, controls} = view;
+        const first = new Map();
+        const before = new Map();
+        for (const name of window.readingOrder) {
+            const control = controls.get(name);
+            const group = control.kind === 'option' ? `group:${control.container || ''}` : name;
+            if (!first.has(group)) {
+                first.set(group, name);
+            }
+        }
+        const moved = new Set([ window.result ]);
+        for (const control of window.controls) {
+            const buddy = controls.get(control.buddy);
+            if (buddy) {
+                const at = buddy.kind === 'option' ? first.get(`group:${buddy.container || ''}`)
+                                                   : buddy.name;
+                before.set(at, [...(before.get(at) || []), control.name ]);
+                moved.add(control.name);
+            }
+        }
+        const order = [];
+        for (const name of window.readingOrder.filter((each) => !moved.has(each))) {
+            order.push(...(before.get(name) || []), name);
+            if (name === window.calculate && window.result) {
+                order.push(window.result);
+            }
+        }
+        return order;
+    }
+
+    // The frame an option stands in: its container, or the frame drawn around it.
+    function frameAround(view, option) {
+        const container = view.controls.get(option.container);
+        if (container?.kind === 'frame') {
+            return container;
+        }
+        const inside = (frame) => frame.kind === 'frame' && option.x >= frame.x &&
+                                  option.y >= frame.y &&
+                                  option.x + option.width <= frame.x + frame.width &&
+                                  option.y + option.height <= frame.y + frame.height;
+        return view.window.controls.filter(inside).sort((a, b) => a.width * a.height -
+                                                                  b.width * b.height)[0];
+    }
+
+    function makeGroup(view, option) {
+        const group = document.createElement('div');
+        group.setAttribute('role', 'radiogroup');
+        group.className = 'group';
+        const name = frameAround(view, option)?.accessibleName;
+        if (name) {
+            group.setAttribute('aria-label', name);
+        }
+        view.groups.set(option.container || '', group);
+        return group;
+    }
+
+    // Each control goes into the page in that order, each option in its container's group, the
+    // Calculate button and its answer together, so that the phone view can keep them in sight.
     function placeControls(view) {
-        for (const name of view.window.readingOrder) {
+        let parent = view.client;
+        for (const name of pageOrder(view)) {
             const control = view.controls.get(name);
             const {element} = view.made.get(name);
+            if (name === view.window.calculate && view.window.result) {
+                const answer = document.createElement('div');
+                answer.className = 'answer';
+                view.client.append(answer);
+                parent = answer;
+            }
             if (control.kind !== 'option') {
-                view.client.append(element);
-                continue;
+                parent.append(element);
+            } else {
+                const container = control.container || '';
+                if (!view.groups.has(container)) {
+                    parent.append(makeGroup(view, control));
+                }
+                view.groups.get(container).append(element);
             }
-            const container = control.container || '';
-            if (!view.groups.has(container)) {
-                const group = document.createElement('div');
-                group.setAttribute('role', 'radiogroup');
-                group.className = 'group';
-                view.groups.set(container, group);
-                view.client.append(group);
+            if (name === view.window.result) {
+                parent = view.client;
             }
-            view.groups.get(container).append(element);
         }
+    }
+
+    // A colour as red, green and blue from 0 to 1, and its relative luminance.
+    const channels = (hex) => [1, 3, 5].map((at) => parseInt(hex.slice(at, at + 2), 16) / 255);
+    const luminance = (rgb) =>
+        rgb.map((c) => (c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4))
+            .reduce((sum, c, i) => sum + c * [ 0.2126, 0.7152, 0.0722 ][i], 0);
+    const contrast = (a, b) => {
+        const [light, dark] = [ luminance(a), luminance(b) ].sort((x, y) => y - x);
+        return (light + 0.05) / (dark + 0.05);
+    };
+    const hex = (rgb) =>
+        `#${rgb.map((c) => Math.round(c * 255).toString(16).padStart(2, '0')).join('')}`;
+
+    // Where the player asks for more contrast, a text that has less than 4.5:1 against its
+    // background moves toward black or white, as little as reaches it; else the table's colour.
+    const moreContrast = globalThis.matchMedia('(prefers-contrast: more)');
+    function shownColour(colour, background) {
+        if (!moreContrast.matches || !colour || !background ||
+            contrast(channels(colour), channels(background)) >= 4.5) {
+            return colour || '';
+        }
+        const from = channels(colour);
+        let best = null;
+        for (const toward of [0, 1]) {
+            for (let step = 1; step <= 20; ++step) {
+                const mixed = from.map((c) => c + (toward - c) * step / 20);
+                if (contrast(mixed, channels(background)) >= 4.5) {
+                    best = !best || step < best.step ? {step, mixed} : best;
+                    break;
+                }
+            }
+        }
+        return best ? hex(best.mixed) : colour;
     }
 
     // A control is enabled while it and every container around it are, as on the desktop;
@@ -204,8 +346,8 @@
             element.classList.toggle('disabled', !on);
             const text = control.kind === 'option' ? element.querySelector('span') : element;
             if (control.kind !== 'frame' && control.kind !== 'picture') {
-                text.style.color = on ? (control.kind === 'option' ? '' : control.colour || '')
-                                      : control.disabledColour;
+                text.style.color =
+                    shownColour(on ? control.colour : control.disabledColour, control.background);
             }
         }
     }
@@ -255,12 +397,14 @@
             view.client.append(what);
             view.result = result.element;
         }
-        // A window too wide for the viewport scrolls sideways here, under its title bar.
-        const scroller = document.createElement('div');
-        scroller.className = 'scroller';
-        scroller.append(view.client);
-        view.panel.append(scroller);
+        view.panel.append(view.client);
         relate(view);
+        applyEnabled(view);
+        // A window with nothing to focus is told by its texts, for a reader to say as it opens.
+        if (window.tabOrder.length === 0) {
+            const texts = [...view.client.querySelectorAll('.label') ].map((label) => label.id);
+            view.panel.setAttribute('aria-describedby', texts.join(' '));
+        }
         return view;
     }
 

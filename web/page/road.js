@@ -7,7 +7,7 @@
     const grimhollow = (window.grimhollow = window.grimhollow || {});
     const {drawWindow, focusable, controlOf, setEnabled, entered, showAnswer} = grimhollow.draw;
     const {createRing} = grimhollow.keyboard;
-    const {place, makeDraggable} = grimhollow.placement;
+    const {place, isPhone, keepInSight, makeDraggable} = grimhollow.placement;
 
     const record = window.grimhollowRecord;
     const windows = new Map(record.windows.map((each) => [each.name, each]));
@@ -15,6 +15,32 @@
     const open = new Map(); // name -> the open window's view
     let topmost = 0;
     let ending = false;
+    let onTop = null; // the window on top, as last stacked
+
+    const topView = () => [...open.values()].reduce(
+        (top, each) =>
+            (!top || Number(each.panel.style.zIndex) > Number(top.panel.style.zIndex) ? each : top),
+        null);
+
+    // A window on top in the phone view is the only one shown: the others wait behind it, each
+    // scrolled where it was left.
+    function stack() {
+        const top = topView();
+        for (const each of open.values()) {
+            const behind = Boolean(top) && isPhone(top) && each !== top;
+            each.panel.classList.toggle('behind', behind);
+            each.panel.inert = behind;
+        }
+        if (top !== onTop) {
+            if (onTop && open.get(onTop.window.name) === onTop) {
+                onTop.scrolled = globalThis.scrollY;
+            }
+            onTop = top;
+            if (top && isPhone(top)) {
+                globalThis.scrollTo(0, top.scrolled || 0);
+            }
+        }
+    }
 
     function activate(name) {
         const view = open.get(name);
@@ -25,6 +51,7 @@
         for (const [other, each] of open) {
             each.panel.classList.toggle('inactive', other !== name);
         }
+        stack();
     }
 
     // Where the window's focus was, or where a new window puts it.
@@ -34,7 +61,9 @@
                          : null;
         const first =
             focusable(view, view.window.initialFocus) || focusable(view, view.ring.ring()[0]);
-        (last || first || view.panel).focus({preventScroll : true});
+        const focused = last || first || view.panel;
+        focused.focus({preventScroll : true});
+        keepInSight(focused);
     }
 
     function listen(view) {
@@ -47,6 +76,7 @@
                 view.ring.focused(name);
             }
             activate(view.window.name);
+            keepInSight(event.target);
         });
         view.panel.addEventListener('mousedown', (event) => keepFocus(view, event));
     }
@@ -112,11 +142,8 @@
             return;
         }
         // As a desktop does, the window now on top gets the focus back, where it was.
-        const next = [...open.values() ].reduce(
-            (top, each) =>
-                (!top || Number(each.panel.style.zIndex) > Number(top.panel.style.zIndex) ? each
-                                                                                          : top),
-            null);
+        stack();
+        const next = topView();
         if (next) {
             activate(next.window.name);
             focusWindow(next);
@@ -154,6 +181,7 @@
         const shown = await grimhollow.answers.answer(name, entered(view));
         if (open.get(name) === view) {
             showAnswer(view, shown);
+            keepInSight(view.result);
         }
     }
 
@@ -181,7 +209,10 @@
         }
     }
 
-    function placeAll() { open.forEach(place); }
+    function placeAll() {
+        open.forEach(place);
+        stack();
+    }
 
     function start() { openWindow(record.firstWindow); }
 
