@@ -135,7 +135,7 @@ async function tapClose(page, name, what) {
         () =>
             ({id : document.activeElement.id, shown : !document.activeElement.closest('.behind')}));
     check(focus.id === idOf(openedBy.window, openedBy.button) && focus.shown,
-          `${what}: after ${name} closed, the focus is on "${focus.id}", not on its opener`);
+          `focus back: ${what}: after ${name} closed, the focus is on "${focus.id}", not on its opener`);
 }
 
 async function tapCloseAll(page, name, what) {

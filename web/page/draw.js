@@ -364,6 +364,9 @@
         };
         view.panel = document.createElement('div');
         view.panel.className = `window ${window.border}`;
+        // A window answering from choices alone keeps its answer in sight as its lists scroll.
+        view.panel.classList.toggle('choices',
+                                    !window.controls.some((control) => control.kind === 'box'));
         view.panel.setAttribute('role', 'dialog');
         view.panel.setAttribute('aria-label', window.accessibleName || title);
         if (window.border !== 'dialog') {
