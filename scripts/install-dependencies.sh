@@ -28,10 +28,11 @@ if [[ "${1:-build}" == bench ]]; then
 fi
 # The Windows edition: the MinGW-w64 cross compiler, what builds Qt, GMP and GoogleTest for
 # Windows from Debian's sources (the host's Qt tools among it), NSIS for the installer, and Wine
-# on Xvfb to run the programs and tests.
+# on Xvfb to run the programs and tests, with openbox as the window manager whose allowed actions
+# the test reads.
 if [[ "${1:-build}" == windows ]]; then
     packages+=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev debian-archive-keyring m4
-               googletest nsis zip unzip wine wine64 xvfb x11-utils xdotool)
+               googletest nsis zip unzip wine wine64 xvfb x11-utils xdotool openbox)
 fi
 # The web edition: emscripten and fast_float for its module, what cuts the faces down to web fonts, npm for the
 # test tools the lockfiles pin; for its tests, Chromium to drive and GMP and GoogleTest built for

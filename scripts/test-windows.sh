@@ -122,6 +122,148 @@ OwnProgramProcesses() {
     return 0
 }
 
+# The program's windows as a window manager sees them, for the installed program: openbox runs on
+# the display for these checks alone, as the player's walk above runs without one.
+frameCheckWindows=()
+WindowManagerRuns() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+AllowedActions() {
+    xprop -id "$1" _NET_WM_ALLOWED_ACTIONS 2>/dev/null | sed -n 's/.*= //p'
+}
+Managed() {
+    [[ $(AllowedActions "$1") == *_NET_WM_ACTION_CLOSE* ]]
+}
+# "left top width height" of the window's X window on the screen: the client area where the
+# window manager draws the title bar, the whole window where Wine draws it.
+Place() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+                             /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}'
+}
+Moved() {
+    [[ $(Place "$1") != "$2" ]]
+}
+# A fixed size in its size hints, and neither resize nor maximise among the actions allowed.
+CheckFixedFrame() {
+    local window="$1" name="$2" actions hints size width height
+    WaitFor 10 Managed "$window" || Fail "$name: not managed by the window manager"
+    actions="$(AllowedActions "$window")"
+    for action in RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT; do
+        [[ $actions != *"_NET_WM_ACTION_$action"* ]] ||
+            Fail "$name: the window manager may $action it ($actions)"
+    done
+    read -r _ _ width height <<<"$(Place "$window")"
+    size="$width by $height"
+    hints="$(xprop -id "$window" WM_NORMAL_HINTS)"
+    [[ $hints == *"minimum size: $size"* && $hints == *"maximum size: $size"* ]] ||
+        Fail "$name: $size, not its least and greatest size: $hints"
+    echo "$name: fixed at $width x $height; allowed ${actions//_NET_WM_ACTION_/}"
+    frameCheckWindows+=("$window")
+}
+# A double click on the title bar, which maximises a window that may be, leaves the window as it
+# was: the window manager's title bar, or the tool window's own, which Wine draws itself.
+CheckNoMaximise() {
+    local window="$1" name="$2" place left top width height frameTop
+    place="$(Place "$window")"
+    read -r left top width height <<<"$place"
+    frameTop=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | cut -d, -f3)
+    local y=$((top - frameTop / 2))
+    ((frameTop > 0)) || y=$((top + 6))
+    xdotool mousemove $((left + width / 2)) "$y" click --repeat 2 --delay 80 1
+    ! WaitFor 2 Moved "$window" "$place" || Fail "$name: maximised to $(Place "$window") from $place"
+}
+# Every window, the Horadric Cube's own caption among them.
+ProgramWindows() {
+    xdotool search --onlyvisible --name "^($title|Horadric Cube Formulae)\$" 2>/dev/null | sort
+}
+# The window a click at twips (left, top, width, height) of the window's table opens.
+opened=""
+OpenFrom() {
+    local window="$1" before
+    before="$(ProgramWindows)"
+    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    xdotool mousemove --window "$window" $((($2 + $4 / 2) / 15)) $((($3 + $5 / 2) / 15)) click 1
+    WaitFor 10 OpenedSince "$before" || Fail "nothing opened from $(xdotool getwindowname "$window")"
+}
+OpenedSince() {
+    opened="$(comm -13 <(echo "$1") <(ProgramWindows) | head -1)"
+    [[ -n $opened ]]
+}
+Gone() {
+    ! ProgramWindows | grep -qx "$1"
+}
+Ended() {
+    ! kill -0 "$1" 2>/dev/null
+}
+# Alt+F4, which the window manager turns into a close.
+CloseAndWait() {
+    local name
+    name="$(xdotool getwindowname "$1")"
+    xdotool windowactivate --sync "$1" 2>/dev/null || true
+    xdotool key alt+F4
+    WaitFor 10 Gone "$1" || Fail "$name did not close"
+}
+
+CheckFramesUnderWindowManager() {
+    local program="$1"
+    echo "-- $program under a window manager"
+    if ! command -v openbox >/dev/null; then
+        echo "test-windows: no openbox installed, so the frames go unchecked by a window manager"
+        return
+    fi
+    openbox >"$blackBox/openbox.log" 2>&1 &
+    local wm=$!
+    WaitFor 10 WindowManagerRuns || Fail "openbox did not come up: $(cat "$blackBox/openbox.log")"
+    (cd "$(dirname "$program")" && exec env -u WINEPATH wine "$(basename "$program")") &
+    local wine=$!
+    WaitFor 20 OneWindow grimhollow-db || Fail "no splash"
+    CheckFixedFrame "$(VisibleWindows grimhollow-db)" splash
+    WaitFor 20 OneWindow "$title" || Fail "no welcome window"
+    local welcome
+    welcome="$(VisibleWindows "$title")"
+    CheckFixedFrame "$welcome" "welcome window"
+    CheckNoMaximise "$welcome" "welcome window"
+    # The title bar, for a look: build-windows/black-box/welcome-title-bar.png.
+    if command -v import >/dev/null; then
+        local left top width
+        read -r left top width _ <<<"$(Place "$welcome")"
+        import -window root -crop "$((width + 20))x40+$((left - 10))+$((top - 30))" \
+            "$blackBox/welcome-title-bar.png"
+    fi
+    OpenFrom "$welcome" 360 6480 735 255
+    local menu="$opened"
+    CheckFixedFrame "$menu" "main menu"
+    CheckNoMaximise "$menu" "main menu"
+    # The main menu's GO! buttons by their places in its table, and the throwing weapons' button
+    # in the melee damage window.
+    local opening window twips
+    for opening in "monster base experience:360 3360 735 270" "attack rating:360 3840 735 270" \
+        "mana regeneration:360 4320 735 270" "experience added:360 4800 735 270" \
+        "experience loss:360 5280 735 270" "Horadric Cube:360 6000 735 255"; do
+        read -ra twips <<<"${opening#*:}"
+        OpenFrom "$menu" "${twips[@]}"
+        window="$opened"
+        CheckFixedFrame "$window" "${opening%%:*}"
+        CheckNoMaximise "$window" "${opening%%:*}"
+        CloseAndWait "$window"
+    done
+    OpenFrom "$menu" 360 2880 735 255
+    local melee="$opened"
+    CheckFixedFrame "$melee" "melee damage"
+    CheckNoMaximise "$melee" "melee damage"
+    OpenFrom "$melee" 240 6360 855 495
+    CheckFixedFrame "$opened" "throwing damage"
+    CheckNoMaximise "$opened" "throwing damage"
+    CloseAndWait "$opened"
+    CloseAndWait "$melee"
+    echo "${#frameCheckWindows[@]} windows fixed in size, none maximisable"
+    CloseAndWait "$menu"
+    WaitFor 20 Ended "$wine" || Fail "the program did not end when its last window closed"
+    wineserver --wait
+    kill "$wm"
+    wait "$wm" 2>/dev/null || true
+}
+
 echo "== The portable zip"
 rm -rf "$blackBox"
 mkdir -p "$blackBox/portable"
@@ -152,6 +294,7 @@ estimatedSize=$(RegistryValue EstimatedSize)
 [[ $(RegistryValue InstallLocation) == *"REG_SZ"*"Program Files\\$title" ]] ||
     Fail "install location \"$(RegistryValue InstallLocation)\""
 RunAsPlayer "$installed/grimhollow-db.exe"
+CheckFramesUnderWindowManager "$installed/grimhollow-db.exe"
 wine "$installed/Uninstall.exe" /S
 wineserver --wait
 [[ ! -e "$installed" ]] || Fail "left behind: $(find "$installed" | head -5)"
