@@ -35,9 +35,9 @@ Qt::WindowFlags FixedFrameFlags() {
 }
 
 // A maximise (which no title bar here offers, but ShowWindow or a shortcut set to start
-// maximised can still ask for) is held at the window's own size and place: Windows itself would
-// keep the size Qt gives as the greatest, but Wine fills the screen, and Qt gives a frameless
-// window the screen as its maximised size. A move alone, as a drag, goes through.
+// maximised can still ask for) is held at the window's own size and place: Wine fills the screen
+// whatever greatest size Qt gives, and Qt gives a frameless window the screen as its maximised
+// size. A move alone, as a drag, goes through.
 void KeepFixedSize(void* message) {
     const auto* msg = static_cast<const MSG*>(message);
     if (msg->message != WM_WINDOWPOSCHANGING || !IsZoomed(msg->hwnd)) {
