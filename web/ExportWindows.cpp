@@ -273,6 +273,10 @@ private:
         // What it may ever draw: its text, what a player types into a box, every answer.
         Characters shows = row.name == entry_.result ? answered_ : Characters();
         shows.Add(text);
+        // The phone view heads the group of options a frame holds with the frame's name.
+        if (row.kind == Kind::Frame) {
+            shows.Add(Accessible(widget, QAccessible::Name));
+        }
         if (row.kind == Kind::TextBox) {
             shows.Add(std::string_view(kTypedCharacters.data(), kTypedCharacters.size()));
             control["inputMode"] = NameOf(InputModeFor(ProbeBox(entry_, row.name)), kInputModes);

@@ -259,9 +259,19 @@
         const group = document.createElement('div');
         group.setAttribute('role', 'radiogroup');
         group.className = 'group';
-        const name = frameAround(view, option)?.accessibleName;
-        if (name) {
-            group.setAttribute('aria-label', name);
+        // A group no label names takes the name of its frame, which the phone view shows above
+        // it, in the frame's face and the options' colour.
+        const frame = frameAround(view, option);
+        if (frame?.accessibleName) {
+            group.setAttribute('aria-label', frame.accessibleName);
+            const heading = document.createElement('div');
+            heading.className = 'heading';
+            heading.setAttribute('aria-hidden', 'true');
+            heading.textContent = frame.accessibleName;
+            heading.style.setProperty('--px', `${frame.font.px}px`);
+            heading.style.fontFamily = `"GH ${frame.font.family}", sans-serif`;
+            heading.style.color = option.colour;
+            group.append(heading);
         }
         view.groups.set(option.container || '', group);
         return group;
