@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Draws the program's pictures: background.jpg and splash-logo.gif with their @2x versions for
-high-density screens, the icon at each size icon-sizes.txt lists, and icon.ico holding them all.
+high-density screens, the icon at each size icon-sizes.txt lists, and icon.ico holding them all;
+for the web edition, the icon at 192 and 512 pixels and a maskable one.
 
 Run from anywhere with Debian's Python, python3-pil and fonts-dancingscript (the lettering's face):
     /usr/bin/python3 assets/make_assets.py
@@ -25,6 +26,12 @@ kScale = 4
 kDensities = ((1, ""), (2, "@2x"))
 # The install rules and the package check read the icon's sizes from the same file.
 kIconSizes = tuple(int(size) for size in (kAssetDir / "icon-sizes.txt").read_text().split())
+# The web edition's icons beside them: the sizes an installed page asks for, and the one a home
+# screen may crop to a circle or a rounded square, drawn within the circle that every crop keeps.
+kWebIconSizes = (192, 512)
+kMaskableIconSize = 512
+kMaskableSafeZone = 0.8
+kMaskableGround = (21, 22, 26, 255)
 
 kBackgroundSize = (402, 490)
 kBannerHeight = 95
@@ -619,7 +626,7 @@ def MakeSplashLogo(rng):
                      comment=b"Grimhollow boxed edition", optimize=False)
 
 
-def MakeIcon(pixels):
+def DrawIcon(pixels):
     """A small application window: frame, blue title bar with a close box, white client area."""
     icon = Image.new("RGBA", (pixels, pixels), (0, 0, 0, 0))
     draw = ImageDraw.Draw(icon)
@@ -650,7 +657,23 @@ def MakeIcon(pixels):
             textLeft = left + 2 * unit
             draw.rectangle([textLeft, row, textLeft + int((right - left) * length), row + unit - 1],
                            fill=(150, 150, 160, 255))
-    icon.save(kAssetDir / f"icon-{pixels}.png", "PNG", optimize=True)
+    return icon
+
+
+def MakeIcon(pixels):
+    DrawIcon(pixels).save(kAssetDir / f"icon-{pixels}.png", "PNG", optimize=True)
+
+
+def MakeMaskableIcon(pixels):
+    """The icon for a home screen that crops it to its own shape: the window inside the circle
+    every such shape keeps (four fifths of the side across), on a ground that fills the rest."""
+    icon = Image.new("RGBA", (pixels, pixels), kMaskableGround)
+    # The window's corners on that circle, whole pixels of its sixteen units.
+    inner = int(pixels * kMaskableSafeZone / math.sqrt(2)) // 16 * 16
+    corner = (pixels - inner) // 2
+    window = DrawIcon(inner)
+    icon.alpha_composite(window, (corner, corner))
+    icon.convert("RGB").save(kAssetDir / f"icon-maskable-{pixels}.png", "PNG", optimize=True)
 
 
 def MakeWindowsIcon():
@@ -684,8 +707,9 @@ def Main():
     rng = random.Random(kSeed)
     MakeBackground(rng)
     MakeSplashLogo(rng)
-    for pixels in kIconSizes:
+    for pixels in kIconSizes + kWebIconSizes:
         MakeIcon(pixels)
+    MakeMaskableIcon(kMaskableIconSize)
     MakeWindowsIcon()
     MakeInstallerPictures()
 
