@@ -434,9 +434,14 @@ int main(int argc, char* argv[]) {
         CloseWindow(window);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    // The program starts as the desktop's does, with the first window of the record.
+    // The program starts as the desktop's does, with the first window of the record. The title
+    // look's colours stand for the program outside its windows (an installed page's bar).
+    const QPalette title = PaletteFor(Look::Title);
+    const QJsonObject look{{"title", QJsonObject{{"text", Hex(title.color(QPalette::WindowText))},
+                                                 {"ground", Hex(title.color(QPalette::Window))}}}};
     const QJsonObject program{{"title", ToQString(kProgramTitle)},
                               {"firstWindow", ToQString(windows::kOpeningSplash)},
+                              {"look", look},
                               {"windows", windows}};
 
     const QString site = QString::fromLocal8Bit(argv[1]);
