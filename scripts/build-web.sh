@@ -23,9 +23,11 @@ rm -rf "$site"
 mkdir -p "$site"
 "$webBuild"/native/grimhollow-web-export "$site" "$webBuild/windows.json"
 cp "$webBuild"/wasm/grimhollow-answers.js "$site/answers.js"
-cp assets/icon-32.png "$site/"
+cp assets/icon-32.png assets/icon-192.png assets/icon-512.png assets/icon-maskable-512.png "$site/"
 python3 web/make-site.py "$site" web/page assets/fonts/YanoneKaffeesatz-Bold.otf \
     "$webBuild/windows.json"
-# What a page at 1x may load: all but the high-density pictures and the faces' licences.
+# What a page at 1x may load: all but the high-density pictures and the faces' licences; and
+# what its worker keeps after one visit: every file.
 loaded=$(find "$site" -type f ! -name '*@2x.*' ! -name '*.txt' -printf '%s\n' | awk '{ sum += $1 } END { print sum }')
-echo "build-web: the site is in $site ($loaded bytes that a page at 1x may load)"
+kept=$(find "$site" -type f ! -name service-worker.js -printf '%s\n' | awk '{ sum += $1 } END { print sum }')
+echo "build-web: the site is in $site ($loaded bytes that a page at 1x may load, $kept that its worker keeps)"

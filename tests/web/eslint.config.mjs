@@ -1,5 +1,6 @@
 // The linter for the web edition's scripts: eslint's recommended rules, the page's parts as the
-// browser's classic scripts, the tests and the benchmark as node's modules.
+// browser's classic scripts (its worker with a worker's globals), the tests and the benchmark as
+// node's modules.
 import js from '@eslint/js';
 import globals from 'globals';
 
@@ -8,6 +9,10 @@ export default [
     {
         files : [ 'web/page/*.js' ],
         languageOptions : {sourceType : 'script', globals : {...globals.browser}},
+    },
+    {
+        files : [ 'web/page/service-worker.js' ],
+        languageOptions : {globals : {...globals.serviceworker}},
     },
     {
         files : [ 'tests/web/*.mjs', 'bench/web/*.mjs' ],

@@ -6,6 +6,26 @@ import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 
+// The set of files the site's worker keeps, as the site step wrote it into the worker: its
+// cache's name, every file by its name in the site, and the page's and manifest's hashes.
+export function siteSet(folder) {
+    const worker = fs.readFileSync(path.join(folder, 'service-worker.js'), 'utf8');
+    return JSON.parse(/^const siteSet = (\{.*?\});$/ms.exec(worker)[1]);
+}
+
+// A file's name before the site step put a hash of its contents into it: fonts.<hash>.css is
+// fonts.css, and a picture's background.<hash>@2x.jpg is background@2x.jpg.
+export const firstName = (name) => name.replace(/\.[0-9a-f]{10}(@2x)?(\.[^./]+)$/, '$1$2');
+
+// The site's file that was the named one before the site step named it by its contents.
+export function siteName(folder, name) {
+    const found = siteSet(folder).files.filter((file) => firstName(file) === name);
+    if (found.length !== 1) {
+        throw new Error(`the site has no one file that was ${name}: ${found.join(', ')}`);
+    }
+    return found[0];
+}
+
 // The program's record, as the export wrote it.
 export function readProgram(recordFile) { return JSON.parse(fs.readFileSync(recordFile, 'utf8')); }
 
@@ -43,7 +63,8 @@ const types = {
     '.jpg' : 'image/jpeg',
     '.gif' : 'image/gif',
     '.woff2' : 'font/woff2',
-    '.txt' : 'text/plain'
+    '.txt' : 'text/plain',
+    '.webmanifest' : 'application/manifest+json'
 };
 
 // Resolves to the listening server; nothing outside the folder is served.

@@ -17,7 +17,14 @@ import {createRequire} from 'node:module';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
-import {browserOptions, programRoad, readProgram, serve, serverUrl} from './local-site.mjs';
+import {
+    browserOptions,
+    programRoad,
+    readProgram,
+    serve,
+    serverUrl,
+    siteName
+} from './local-site.mjs';
 import {heldCharacters} from './woff2-cmap.mjs';
 
 const [siteFolder, recordFile, examplesFile, desktopFile] = process.argv.slice(2);
@@ -871,7 +878,7 @@ function knownTexts() {
 
 // The faces as the site's stylesheet names them: family and weight to the file served.
 async function servedFaces() {
-    const css = await (await fetch(new URL('fonts.css', siteUrl))).text();
+    const css = await (await fetch(new URL(siteName(site, 'fonts.css'), siteUrl))).text();
     const faces = new Map();
     for (const [, rule] of css.matchAll(/@font-face\s*\{([^}]*)\}/g)) {
         const family = /font-family:\s*"([^"]+)"/.exec(rule)[1];
