@@ -64,21 +64,32 @@ sudo=()
 if [[ $(id -u) -ne 0 ]]; then
     sudo=(sudo)
 fi
-# Another package manager (on a desktop, often the automatic updates) may hold apt's lock: then
-# apt waits for it, up to ten minutes, instead of stopping at once.
+# apt's output goes out as it comes, one plain line per step: no download ticker (-q), and dpkg
+# run without the pseudo-terminal that would give it a progress bar, '\r' line ends and colour.
+aptOptions=(-q -o Dpkg::Use-Pty=0 -o Dpkg::Progress-Fancy=0 -o APT::Color=0)
+# A copy of it tells whether another package manager (on a desktop, often the automatic updates)
+# holds apt's lock: then apt waits for it, up to ten minutes, instead of stopping at once.
+aptLog=$(mktemp)
+trap 'rm -f "$aptLog"' EXIT
+# AptGet LOCK_TIMEOUT ARGUMENTS...: apt-get, its output through a pipe whether or not ours is a
+# terminal, so that what it writes is the same plain lines everywhere.
+AptGet() {
+    local timeout=$1
+    shift
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${aptOptions[@]}" \
+        -o DPkg::Lock::Timeout="$timeout" "$@" 2>&1 | tee "$aptLog"
+}
 Apt() {
-    local output status=0
-    output=$("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=0 \
-        "$@" 2>&1) || status=$?
-    if ((status != 0)) && grep -q 'Could not get lock' <<<"$output"; then
+    local status=0
+    AptGet 0 "$@" || status=$?
+    if ((status != 0)) && grep -q 'Could not get lock' "$aptLog"; then
         echo "Another package manager is running; waiting for it to finish (up to ten minutes)"
-        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"
+        AptGet 600 "$@"
         return
     fi
-    [[ -z $output ]] || printf '%s\n' "$output"
     return "$status"
 }
 
 echo "Installing: ${missing[*]}"
-Apt update -qq
-Apt install -y -qq --no-install-recommends "${missing[@]}"
+Apt update
+Apt install -y --no-install-recommends "${missing[@]}"

@@ -28,7 +28,8 @@ cmake --build "$webBuild"/examples -j"$jobs" --target grimhollow-web-examples >/
 cmake --build "$webBuild"/examples -j"$jobs" --target grimhollow-web-desktop-states >/dev/null
 QT_QPA_PLATFORM=offscreen "$webBuild"/examples/grimhollow-web-desktop-states \
     "$webBuild"/desktop-states.json
-(cd tests/web && npm ci --ignore-scripts --no-audit --no-fund --silent)
+# No progress bar, but npm's own error and where its log is, should the registry fail.
+(cd tests/web && npm ci --ignore-scripts --no-audit --no-fund --no-progress --loglevel=error)
 echo "== The web edition's scripts, linted"
 tests/web/node_modules/.bin/eslint --config tests/web/eslint.config.mjs --max-warnings 0 \
     web/page/*.js tests/web/*.mjs bench/web/*.mjs
