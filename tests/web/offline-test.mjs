@@ -85,18 +85,23 @@ const browser = await puppeteer.launch(browserOptions([
 const selectorOf = (window, control) => `#${`${window}-${control}`.replace(/([^\w-])/g, '\\$1')}`;
 
 // A page of the site whose timers run fifty times faster, so that the splashes pass in a moment;
-// it notes each window it shows and each picture it loads, and every error it meets fails.
-async function openPage(url = `${siteUrl}index.html`) {
+// it notes each window it shows and each picture it loads, and every error it meets fails but
+// those of `allowed`, a test of the message.
+async function openPage(url = `${siteUrl}index.html`, allowed = () => false) {
     const page = await browser.newPage();
     page.on('pageerror', (error) => check(false, `the page raised: ${error.message}`));
     page.on('console', (message) => {
-        if (message.type() === 'error') {
-            check(false, `the page's console: ${message.text()}`);
+        const text = `${message.text()} ${message.location()?.url || ''}`;
+        if (message.type() === 'error' && !allowed(text)) {
+            check(false, `the page's console: ${text}`);
         }
     });
-    page.on('requestfailed',
-            (request) =>
-                check(false, `no answer for ${request.url()}: ${request.failure()?.errorText}`));
+    page.on('requestfailed', (request) => {
+        const text = `no answer for ${request.url()}: ${request.failure()?.errorText}`;
+        if (!allowed(text)) {
+            check(false, text);
+        }
+    });
     await page.setViewport({width : 1280, height : 800});
     await page.evaluateOnNewDocument(() => {
         const later = window.setTimeout;
@@ -410,6 +415,14 @@ try {
     await reload(next);
     await walk(next, 'after a second build, offline');
     checkServed(secondOffline, secondBuild, 'after a second build, offline');
+
+    // Opened from disk, where no worker runs, the page works as it does without one. Chromium
+    // reads no manifest from disk (a file's origin is no origin) and says so: nothing else may.
+    const fromDisk = await openPage(`file://${path.join(firstBuild, 'index.html')}`,
+                                    (text) => text.includes('/manifest.webmanifest'));
+    await walk(fromDisk, 'from disk');
+    check(await fromDisk.evaluate(() => !navigator.serviceWorker?.controller),
+          'from disk: a worker controls the page');
 } catch (error) {
     check(false, `the checks stopped: ${error.message}`);
 } finally {
