@@ -37,6 +37,10 @@ node tests/web/web-test.mjs "$webBuild/site" "$webBuild/windows.json" "$webBuild
     "$webBuild/desktop-states.json"
 echo "== The page on phones and at high zoom"
 node tests/web/phone-test.mjs "$webBuild/site" "$webBuild/windows.json" "$webBuild/examples.json"
+echo "== The page installed and offline, and a new build served whole"
+node tests/web/offline-test.mjs "$webBuild/site" "$webBuild/windows.json" "$webBuild/examples.json"
+echo "== A player's visit: links to windows, Back, a module that does not load, the page's policy"
+node tests/web/visit-test.mjs "$webBuild/site" "$webBuild/windows.json" "$webBuild/examples.json"
 echo "== The page's soak, 10,000 events from seed 1, every answer against the exact reference"
 cmake --build "$webBuild"/examples -j"$jobs" --target grimhollow-web-reference >/dev/null
 node tests/web/soak-web.mjs "$webBuild/site" "$webBuild/windows.json" \

@@ -148,6 +148,13 @@ public:
     WindowWriter(const WindowEntry& entry, RecordWindow* window)
         : entry_(entry), window_(window), client_(window->Client()) {
         ForEachAnswer(entry_, [this](std::string_view answer) { answered_.Add(answer); });
+        if (!entry_.calculate.empty()) {
+            auto* button = client_->findChild<QPushButton*>(ToQString(entry_.calculate));
+            loadFailure_ = QStringLiteral("The calculator could not load. Check the connection and "
+                                          "press \u201c%1\u201d again.")
+                               .arg(button->text());
+            answered_.Add(loadFailure_);
+        }
     }
 
     QJsonObject Write() {
@@ -197,6 +204,11 @@ public:
         }
         if (entry_.choosing) {
             written["choosing"] = Choosing();
+        }
+        // What the page's result label says where the answers' module could not be had: the one
+        // failure of the page's own, which no desktop window meets.
+        if (!loadFailure_.isEmpty()) {
+            written["loadFailure"] = loadFailure_;
         }
         return written;
     }
@@ -376,6 +388,7 @@ private:
     RecordWindow* window_;
     QWidget* client_;
     Characters answered_;
+    QString loadFailure_;
 };
 
 bool CopyPicture(const char* resource, const QString& folder) {

@@ -70,6 +70,8 @@ async function openPage({
 } = {}) {
     const page = await browser.newPage();
     page.on('pageerror', (error) => check(false, `the page raised: ${error.message}`));
+    // axe-core goes in as a script of the page's own, which the page's policy would refuse.
+    await page.setBypassCSP(true);
     await page.setViewport(viewport);
     if (fast) {
         await page.evaluateOnNewDocument(() => {

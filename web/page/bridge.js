@@ -7,14 +7,28 @@
     const grimhollow = (window.grimhollow = window.grimhollow || {});
     let module = null;
 
+    // A module that does not arrive, or arrives and does not compile, is forgotten, so that the
+    // next press loads it afresh.
     function load() {
         if (!module) {
+            let script = null;
             module = new Promise((resolve, reject) => {
-                const script = document.createElement('script');
-                script.src = 'answers.js';
-                script.addEventListener('load', () => resolve(window.GrimhollowAnswers()));
-                script.addEventListener('error', reject);
-                document.body.append(script);
+                         script = document.createElement('script');
+                         script.src = 'answers.js';
+                         script.addEventListener('load', () => {
+                             if (typeof window.GrimhollowAnswers === 'function') {
+                                 resolve(window.GrimhollowAnswers());
+                             } else {
+                                 reject(new Error('the answers did not load'));
+                             }
+                         });
+                         script.addEventListener('error', reject);
+                         document.body.append(script);
+                     }).catch((error) => {
+                script.remove();
+                delete window.GrimhollowAnswers;
+                module = null;
+                throw error;
             });
         }
         return module;

@@ -1,10 +1,11 @@
-// The web edition starts as the desktop's program does, with the record's first window; the
-// answers' module loads once that window is on the screen.
+// The web edition starts as the desktop's program does, with the record's first window, or where
+// its address points; the answers' module loads once that window is on the screen, and a load
+// that fails is tried again at the next press.
 'use strict';
 
 (() => {
-    const {road, answers} = window.grimhollow;
+    const {road, address, answers} = window.grimhollow;
     globalThis.addEventListener('resize', road.placeAll);
-    road.start();
-    requestAnimationFrame(() => globalThis.setTimeout(answers.load));
+    address.start();
+    requestAnimationFrame(() => globalThis.setTimeout(() => answers.load().catch(() => {})));
 })();

@@ -15,7 +15,9 @@
     const open = new Map(); // name -> the open window's view
     let topmost = 0;
     let ending = false;
-    let onTop = null; // the window on top, as last stacked
+    let onTop = null;    // the window on top, as last stacked
+    const watchers = []; // told after each window opens or closes
+    const changed = () => watchers.forEach((watcher) => watcher());
 
     const topView = () => [...open.values()].reduce(
         (top, each) =>
@@ -127,6 +129,7 @@
         }
         activate(name);
         focusWindow(view);
+        changed();
     }
 
     function closeWindow(name) {
@@ -137,6 +140,7 @@
         globalThis.clearTimeout(view.timer);
         view.panel.remove();
         open.delete(name);
+        changed();
         if (open.size === 0 && !ending) {
             endProgram();
             return;
@@ -178,7 +182,8 @@
     // The answer the desktop's own code gives for what is entered, the whole text set again.
     async function calculate(name) {
         const view = open.get(name);
-        const shown = await grimhollow.answers.answer(name, entered(view));
+        const shown = await grimhollow.answers.answer(name, entered(view))
+                          .catch(() => ({text : view.window.loadFailure, kept : []}));
         if (open.get(name) === view) {
             showAnswer(view, shown);
             keepInSight(view.result);
@@ -216,5 +221,27 @@
 
     function start() { openWindow(record.firstWindow); }
 
-    grimhollow.road = {start, placeAll};
+    // The button pressed as a player presses it: focused first, so that its window keeps the
+    // focus there once the window it opens closes.
+    function press(name, control) {
+        focusable(open.get(name), control).focus({preventScroll : true});
+        react(name, control);
+    }
+
+    // The windows open beside the first, the last opened last.
+    const depth = () => Math.max(0, open.size - 1);
+    const opened = () => [...open.keys()];
+    const last = () => opened().at(-1);
+    const closeLast = () => closeWindow(last());
+
+    grimhollow.road = {
+        start,
+        placeAll,
+        openWindow,
+        press,
+        depth,
+        opened,
+        closeLast,
+        watch : (watcher) => watchers.push(watcher)
+    };
 })();
