@@ -92,6 +92,7 @@ const labelOf = (name) => windows.get(name).accessibleName || program.title;
 const initialFocus = (name) => idOf(name, windows.get(name).initialFocus);
 
 async function checkLinks() {
+    let slowest = 0;
     for (const window of linked) {
         const page =
             await openPage(desktop, {...watching, url : `${siteUrl}index.html#${window.name}`});
@@ -102,6 +103,7 @@ async function checkLinks() {
             .catch(() => {});
         const state = await pageState(page);
         const shown = state.seen.find((seen) => seen.name === labelOf(window.name));
+        slowest = Math.max(slowest, shown?.at ?? Infinity);
         check(shown && shown.at < 500,
               `links: #${window.name} opened it after ${shown?.at.toFixed(0)} ms`);
         check(!state.seen.some((seen) => seen.name === labelOf(road.openingSplash) ||
@@ -122,8 +124,9 @@ async function checkLinks() {
                   state.seen.map((seen) => seen.name).join(', ')})`);
         await page.close();
     }
-    console.log(`links: ${
-        linked.length} windows opened straight from their address; others start the road`);
+    console.log(
+        `links: ${linked.length} windows opened straight from their address, the slowest after ${
+            slowest.toFixed(0)} ms; others start the road`);
 }
 
 async function goBack(page) {
