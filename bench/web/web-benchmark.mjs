@@ -60,10 +60,20 @@ function row(measure, value, unit, beside = '', besideValue = null, goal = '') {
 // is opened once, so that each face and picture a window shows is among them.
 async function measureWeight() {
     const page = await browser.newPage();
+    // Counted by the browser as each load finishes: reading each body back in a handler of the
+    // page's responses lost those still arriving as the page closed.
+    const client = await page.createCDPSession();
+    await client.send('Network.enable');
+    const ours = new Set();
     let bytes = 0;
-    page.on('response', async (response) => {
-        if (response.url().startsWith(siteUrl)) {
-            bytes += (await response.buffer()).length;
+    client.on('Network.responseReceived', ({requestId, response}) => {
+        if (response.url.startsWith(siteUrl)) {
+            ours.add(requestId);
+        }
+    });
+    client.on('Network.loadingFinished', ({requestId, encodedDataLength}) => {
+        if (ours.has(requestId)) {
+            bytes += encodedDataLength;
         }
     });
     await page.evaluateOnNewDocument(() => {
