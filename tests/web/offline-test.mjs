@@ -14,6 +14,7 @@ import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
+import {createChecks} from './checks.mjs';
 import {
     browserOptions,
     firstName,
@@ -32,14 +33,7 @@ const road = programRoad(program);
 const siteStep =
     path.resolve(path.dirname(new URL(import.meta.url).pathname), '../../web/make-site.py');
 
-const failures = [];
-function check(condition, what) {
-    if (!condition) {
-        failures.push(what);
-        console.log(`FAIL: ${what}`);
-    }
-    return condition;
-}
+const {check, report} = createChecks();
 
 // ---- Two builds of the site, served in turn from one folder at one address.
 
@@ -431,8 +425,4 @@ try {
     fs.rmSync(work, {recursive : true, force : true});
 }
 
-if (failures.length) {
-    console.log(`offline tests: FAILED, ${failures.length} failures`);
-    process.exit(1);
-}
-console.log('offline tests: all passed');
+report('offline tests');

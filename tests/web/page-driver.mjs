@@ -7,6 +7,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
+import {createChecks} from './checks.mjs';
 import {browserOptions, programRoad, readProgram, serve, serverUrl} from './local-site.mjs';
 
 export async function startTests([ siteFolder, recordFile, examplesFile ]) {
@@ -16,14 +17,7 @@ export async function startTests([ siteFolder, recordFile, examplesFile ]) {
     const road = programRoad(program);
     const cube = [...windows.values() ].find((window) => window.kind === 'cube');
 
-    const failures = [];
-    function check(condition, what) {
-        if (!condition) {
-            failures.push(what);
-            console.log(`FAIL: ${what}`);
-        }
-        return condition;
-    }
+    const {check, runChecks : runAll} = createChecks();
 
     const server = await serve(path.resolve(siteFolder));
     const browser = await puppeteer.launch(browserOptions([
@@ -181,29 +175,7 @@ export async function startTests([ siteFolder, recordFile, examplesFile ]) {
 
     const siteUrl = serverUrl(server);
 
-    async function runChecks(label, checks) {
-        try {
-            const only = process.env.ONLY;
-            for (const run of checks.filter((each) => !only || each.name === only)) {
-                try {
-                    await run();
-                } catch (error) {
-                    check(false, `${run.name} stopped: ${error.message}`);
-                }
-                for (const page of await browser.pages()) {
-                    await page.close();
-                }
-            }
-        } finally {
-            await browser.close();
-            server.close();
-        }
-        if (failures.length) {
-            console.log(`${label}: FAILED, ${failures.length} failures`);
-            process.exit(1);
-        }
-        console.log(`${label}: all passed`);
-    }
+    const runChecks = (label, checks) => runAll(label, checks, browser, () => server.close());
 
     return {
         examples,

@@ -288,7 +288,9 @@ async function checkPolicy() {
             state.violations.filter((violation) => !violation.startsWith('script-src-elem inline'));
         check(refused.length === 0, `policy: ${where}, refused ${refused.join('; ')}`);
         await page.close();
-        console.log(`policy: ${where}, every window without a violation; an inline script refused`);
+        console.log(
+            `policy: ${where}, ${refused.length} violations in every window; an inline script ${
+                injected ? 'ran' : 'refused'}`);
     }
 }
 

@@ -17,6 +17,7 @@ import {createRequire} from 'node:module';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
+import {createChecks} from './checks.mjs';
 import {
     browserOptions,
     programRoad,
@@ -38,14 +39,7 @@ const road = programRoad(program);
 const axeSource =
     fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
-const failures = [];
-function check(condition, what) {
-    if (!condition) {
-        failures.push(what);
-        console.log(`FAIL: ${what}`);
-    }
-    return condition;
-}
+const {check, runChecks} = createChecks();
 
 const server = await serve(site);
 const siteUrl = serverUrl(server);
@@ -902,8 +896,9 @@ async function checkFaces() {
         const response = await fetch(new URL(url, siteUrl));
         held.set(face, heldCharacters(Buffer.from(await response.arrayBuffer())));
     }
-    const lacking = (characters, holds) =>
-        [...new Set(characters) ].filter((character) => !holds(character)).join('');
+    const lacking =
+        (characters,
+         holds) => [...new Set(characters)].filter((character) => !holds(character)).join('');
     let characters = 0;
     for (const [face, shown] of charactersByFace()) {
         if (!check(held.has(face), `${face}: the site serves no such face`)) {
@@ -930,28 +925,10 @@ async function checkFaces() {
                 ` and every character of ${texts} answers and typed texts`);
 }
 
-try {
-    const only = process.env.ONLY;
-    for (const run
-             of [checkAnswers, checkKeptAnswers, checkTabAfterResult, checkStartUpRoad,
-                 checkClosingSplash, checkLifecycle, checkTabRings, checkCubeStates, checkColours,
-                 checkFaces, checkAccessibility, checkFromDisk]
-                 .filter((each) => !only || each.name === only)) {
-        try {
-            await run();
-        } catch (error) {
-            check(false, `${run.name} stopped: ${error.message}`);
-        }
-        for (const page of await browser.pages()) {
-            await page.close();
-        }
-    }
-} finally {
-    await browser.close();
-    server.close();
-}
-if (failures.length) {
-    console.log(`web tests: FAILED, ${failures.length} failures`);
-    process.exit(1);
-}
-console.log('web tests: all passed');
+await runChecks('web tests',
+                [
+                    checkAnswers, checkKeptAnswers, checkTabAfterResult, checkStartUpRoad,
+                    checkClosingSplash, checkLifecycle, checkTabRings, checkCubeStates,
+                    checkColours, checkFaces, checkAccessibility, checkFromDisk
+                ],
+                browser, () => server.close());
