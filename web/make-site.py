@@ -29,10 +29,26 @@ def Program(record):
 
 
 def WriteRecordScript(site, program):
-    """The record for the page, as one global it reads."""
+    """The record for the page, as one global it reads: without what each control shows, which
+    only cuts the faces here."""
+    page = {**program, "windows": [
+        {**window, "controls": [{key: value for key, value in control.items() if key != "shows"}
+                                for control in window["controls"]]}
+        for window in program["windows"]]}
     (site / "windows.js").write_text(
-        "window.grimhollowRecord = " + json.dumps(program, ensure_ascii=False, separators=(",", ":")) + ";\n",
+        "window.grimhollowRecord = " + json.dumps(page, ensure_ascii=False, separators=(",", ":")) + ";\n",
         encoding="utf-8")
+
+
+def Shipped(part):
+    """A part of the page as a phone downloads it: without its comments, blank lines and
+    indentation. The parts hold comments only on lines of their own (and, in the stylesheet, in
+    /* */) and no string across lines, so that nothing else changes."""
+    text = part.read_text(encoding="utf-8")
+    if part.suffix == ".css":
+        text = re.sub(r"/\*.*?\*/", "", text, flags=re.S)
+    lines = (line.strip() for line in text.split("\n"))
+    return "\n".join(line for line in lines if line and not line.startswith("//")) + "\n"
 
 
 def SystemFontFile(family, bold):
@@ -268,7 +284,7 @@ def main():
     html = (page / "index.html").read_text(encoding="utf-8").replace("@TITLE@", title)
     (site / "index.html").write_text(html, encoding="utf-8")
     for part in sorted(page.glob("*.js")) + [page / "page.css"]:
-        shutil.copyfile(part, site / part.name)
+        (site / part.name).write_text(Shipped(part), encoding="utf-8")
     WriteManifest(site, program)
     NameSite(site)
 
