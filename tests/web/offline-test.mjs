@@ -15,6 +15,7 @@ import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
 import {createChecks} from './checks.mjs';
+import {keyboardHands, selectorOf} from './keyboard-hands.mjs';
 import {
     browserOptions,
     firstName,
@@ -34,6 +35,8 @@ const siteStep =
     path.resolve(path.dirname(new URL(import.meta.url).pathname), '../../web/make-site.py');
 
 const {check, report} = createChecks();
+const {waitForWindow, pressButton, openThroughItsRoad, closeThroughItsButton, typeInto} =
+    keyboardHands(windows);
 
 // ---- Two builds of the site, served in turn from one folder at one address.
 
@@ -75,8 +78,6 @@ const browser = await puppeteer.launch(browserOptions([
 ]));
 
 // ---- The page, driven as a player drives it.
-
-const selectorOf = (window, control) => `#${`${window}-${control}`.replace(/([^\w-])/g, '\\$1')}`;
 
 // A page of the site whose timers run fifty times faster, so that the splashes pass in a moment;
 // it notes each window it shows and each picture it loads, and every error it meets fails but
@@ -125,42 +126,6 @@ async function openPage(url = `${siteUrl}index.html`, allowed = () => false) {
     return page;
 }
 
-async function waitForWindow(page, name) {
-    await page.waitForSelector(
-        `[role="dialog"] ${selectorOf(name, windows.get(name).controls[0].name)}`);
-}
-
-async function press(page, window, button) {
-    await page.focus(selectorOf(window, button));
-    await page.keyboard.press('Space');
-}
-
-async function openThroughItsRoad(page, name) {
-    const window = windows.get(name);
-    if (window.openedBy) {
-        if (!(await page.$(selectorOf(window.openedBy.window, window.openedBy.button)))) {
-            await openThroughItsRoad(page, window.openedBy.window);
-        }
-        await press(page, window.openedBy.window, window.openedBy.button);
-    }
-    await waitForWindow(page, name);
-}
-
-async function closeWindow(page, name) {
-    const window = windows.get(name);
-    await page.click(selectorOf(name, window.close));
-    await page.waitForFunction((id) => !document.getElementById(id), {}, `${name}-${window.close}`);
-}
-
-async function typeInto(page, window, box, text) {
-    await page.focus(selectorOf(window, box));
-    await page.keyboard.down('Control');
-    await page.keyboard.press('KeyA');
-    await page.keyboard.up('Control');
-    await page.keyboard.press('Backspace');
-    await page.keyboard.type(text);
-}
-
 const boxesOf = (window) => window.controls.filter((control) => control.kind === 'box')
                                 .sort((a, b) => a.y - b.y || a.x - b.x)
                                 .map((control) => control.name);
@@ -195,7 +160,7 @@ async function answer(page, name, row) {
                          {timeout : 5000}, result, row.shown)
         .catch(() => {});
     const shown = await page.$eval(`#${result}`, (label) => label.textContent);
-    await closeWindow(page, name);
+    await closeThroughItsButton(page, name);
     return shown;
 }
 
@@ -215,7 +180,7 @@ async function walk(page, what) {
           `${what}: the page showed ${JSON.stringify(seen.windows)}, not the splash, then the ` +
               'welcome window');
     check(seen.pictures.length > 0, `${what}: the splash showed no picture`);
-    await press(page, road.welcome, road.start);
+    await pressButton(page, road.welcome, road.start);
     await waitForWindow(page, road.mainMenu);
     for (const {name, row} of answering) {
         const shown = await answer(page, name, row);

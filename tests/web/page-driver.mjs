@@ -8,6 +8,7 @@ import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
 import {createChecks} from './checks.mjs';
+import {idOf, selectorOf} from './keyboard-hands.mjs';
 import {browserOptions, programRoad, readProgram, serve, serverUrl} from './local-site.mjs';
 
 export async function startTests([ siteFolder, recordFile, examplesFile ]) {
@@ -47,9 +48,6 @@ export async function startTests([ siteFolder, recordFile, examplesFile ]) {
         return page;
     }
 
-    const idOf = (window, control) => `${window}-${control}`;
-    const selectorOf = (window, control) =>
-        `#${idOf(window, control).replace(/([^\w-])/g, '\\$1')}`;
     const sizeName = (viewport) => `${viewport.width} x ${viewport.height}`;
 
     // Two frames later, the page has followed a change of the viewport.

@@ -13,6 +13,7 @@
 import path from 'node:path';
 import {pathToFileURL} from 'node:url';
 
+import {keyboardHands} from './keyboard-hands.mjs';
 import {startTests} from './page-driver.mjs';
 
 const [siteFolder] = process.argv.slice(2);
@@ -35,6 +36,7 @@ const {
     examplesOf,
     runChecks
 } = await startTests(process.argv.slice(2));
+const {openThroughItsRoad} = keyboardHands(windows);
 
 const desktop = {
     width : 1280,
@@ -146,7 +148,7 @@ async function checkBack() {
                                        [ phone, [ deepest.name ] ]]) {
         const page = await browserPageFrom(viewport);
         for (const name of opening) {
-            await pressOpen(page, name);
+            await openThroughItsRoad(page, name);
         }
         const open = (await pageState(page)).open;
         const closing = open.slice(1).reverse().map(
@@ -172,16 +174,6 @@ async function checkBack() {
         await page.close();
     }
     console.log('Back: closes the windows opened last, one by one, the focus back each time');
-}
-
-// Opens the window through the buttons that open it, each focused and pressed with Space, as a
-// keyboard reaches the main menu's buttons under the windows it has opened.
-async function pressOpen(page, name) {
-    for (const window of openers(name)) {
-        await page.focus(selectorOf(window.openedBy.window, window.openedBy.button));
-        await page.keyboard.press('Space');
-        await waitForWindow(page, window.name);
-    }
 }
 
 // A page that a player reached from another: Back from its first window goes back there.
@@ -268,7 +260,7 @@ async function checkPolicy() {
         await tap(page, selectorOf(road.welcome, road.start));
         await waitForWindow(page, road.mainMenu);
         for (const name of answering) {
-            await pressOpen(page, name);
+            await openThroughItsRoad(page, name);
             const [row] = examplesOf(name);
             const shown = await answerExample(page, name, row);
             check(shown === row.shown, `policy: ${where}, ${name} shows "${shown}"`);

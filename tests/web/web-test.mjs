@@ -18,6 +18,7 @@ import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
 import {createChecks} from './checks.mjs';
+import {keyboardHands, selectorOf} from './keyboard-hands.mjs';
 import {
     browserOptions,
     programRoad,
@@ -40,6 +41,8 @@ const axeSource =
     fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 const {check, runChecks} = createChecks();
+const {waitForWindow, pressButton, openThroughItsRoad, closeThroughItsButton, typeInto} =
+    keyboardHands(windows);
 
 const server = await serve(site);
 const siteUrl = serverUrl(server);
@@ -81,17 +84,9 @@ async function openPage({
     return page;
 }
 
-const selectorOf = (window, control) => `#${cssEscape(`${window}-${control}`)}`;
-function cssEscape(id) { return id.replace(/([^\w-])/g, '\\$1'); }
-
 async function openDialogs(page) {
     return page.$$eval('[role="dialog"]',
                        (dialogs) => dialogs.map((dialog) => dialog.getAttribute('aria-label')));
-}
-
-async function waitForWindow(page, name) {
-    await page.waitForSelector(
-        `[role="dialog"] ${selectorOf(name, windows.get(name).controls[0].name)}`);
 }
 
 // From the splash to the main menu, as a player goes.
@@ -101,46 +96,11 @@ async function toMainMenu(page) {
     await waitForWindow(page, road.mainMenu);
 }
 
-// The button pressed from the keyboard: focused, which brings its window to the front as a
-// click would, and Space. Windows open centred, over each other, as on the desktop.
-async function pressButton(page, window, button) {
-    await page.focus(selectorOf(window, button));
-    await page.keyboard.press('Space');
-}
-
-// Opens the window through the buttons that open it, from the main menu.
-async function openThroughItsRoad(page, name) {
-    const window = windows.get(name);
-    if (window.openedBy) {
-        if (!(await page.$(selectorOf(window.openedBy.window, window.openedBy.button)))) {
-            await openThroughItsRoad(page, window.openedBy.window);
-        }
-        await pressButton(page, window.openedBy.window, window.openedBy.button);
-    }
-    await waitForWindow(page, name);
-}
-
-async function closeThroughItsButton(page, name) {
-    await page.click(selectorOf(name, windows.get(name).close));
-    await page.waitForFunction((id) => !document.getElementById(id), {},
-                               `${name}-${windows.get(name).close}`);
-}
-
 // The window's boxes, top to bottom.
 function boxesOf(window) {
     return window.controls.filter((control) => control.kind === 'box')
         .sort((a, b) => a.y - b.y || a.x - b.x)
         .map((control) => control.name);
-}
-
-async function typeInto(page, window, box, text) {
-    const selector = selectorOf(window, box);
-    await page.focus(selector);
-    await page.keyboard.down('Control');
-    await page.keyboard.press('KeyA');
-    await page.keyboard.up('Control');
-    await page.keyboard.press('Backspace');
-    await page.keyboard.type(text);
 }
 
 const resultId = (window) => `${window}-${windows.get(window).result}`;

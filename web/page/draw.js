@@ -5,6 +5,7 @@
 
 (() => {
     const grimhollow = (window.grimhollow = window.grimhollow || {});
+    const {shownColour} = grimhollow.contrast;
 
     const elementId = (window, control) => `${window.name}-${control}`;
     const twiceAsDense = (picture) => picture.replace(/\.(\w+)$/, '@2x.$1');
@@ -86,7 +87,7 @@
         }
         element.textContent = control.text;
         element.style.textAlign = control.align === 'centre' ? 'center' : control.align;
-        element.style.padding = `${control.margin}px`;
+        element.style.setProperty('--margin', `${control.margin}px`);
         if (control.result) {
             element.setAttribute('role', 'status');
             element.setAttribute('aria-live', 'polite');
@@ -171,7 +172,8 @@
         client.style.setProperty('--h', `${window.height}px`);
         client.style.setProperty('--ground', groundOf(window));
         if (window.picture) {
-            client.style.backgroundImage = pictureOf(window);
+            client.style.setProperty('--backdrop', `image-set(url("${window.picture}") 1x, url("${
+                                                       twiceAsDense(window.picture)}") 2x)`);
             client.append(makeBanner(window));
         }
         return client;
@@ -189,10 +191,8 @@
         return [...counts ].sort((a, b) => b[1] - a[1])[0]?.[0] || '';
     }
 
-    const pictureOf = (window) =>
-        `image-set(url("${window.picture}") 1x, url("${twiceAsDense(window.picture)}") 2x)`;
-
-    // The phone view keeps of the window's picture the band above its first text.
+    // The phone view keeps of the window's picture (its client's backdrop) the band above its
+    // first text.
     function makeBanner(window) {
         const shown = window.controls.filter(
             (control) => !['frame', 'picture', 'image'].includes(control.kind));
@@ -200,8 +200,7 @@
         const banner = document.createElement('div');
         banner.className = 'banner';
         banner.setAttribute('aria-hidden', 'true');
-        banner.style.backgroundImage = pictureOf(window);
-        banner.style.setProperty('--picture', String(window.width / band));
+        banner.style.setProperty('--shape', String(window.width / band));
         banner.style.setProperty('--band', String(window.height / band));
         return banner;
     }
@@ -221,7 +220,7 @@
                 first.set(group, name);
             }
         }
-        const moved = new Set([ window.result ]);
+        const moved = new Set(window.calculate ? [ window.result ] : []);
         for (const control of window.controls) {
             const buddy = controls.get(control.buddy);
             if (buddy) {
@@ -303,40 +302,6 @@
                 parent = view.client;
             }
         }
-    }
-
-    // A colour as red, green and blue from 0 to 1, and its relative luminance.
-    const channels = (hex) => [1, 3, 5].map((at) => parseInt(hex.slice(at, at + 2), 16) / 255);
-    const luminance = (rgb) =>
-        rgb.map((c) => (c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4))
-            .reduce((sum, c, i) => sum + c * [ 0.2126, 0.7152, 0.0722 ][i], 0);
-    const contrast = (a, b) => {
-        const [light, dark] = [ luminance(a), luminance(b) ].sort((x, y) => y - x);
-        return (light + 0.05) / (dark + 0.05);
-    };
-    const hex = (rgb) =>
-        `#${rgb.map((c) => Math.round(c * 255).toString(16).padStart(2, '0')).join('')}`;
-
-    // Where the player asks for more contrast, a text that has less than 4.5:1 against its
-    // background moves toward black or white, as little as reaches it; else the table's colour.
-    const moreContrast = globalThis.matchMedia('(prefers-contrast: more)');
-    function shownColour(colour, background) {
-        if (!moreContrast.matches || !colour || !background ||
-            contrast(channels(colour), channels(background)) >= 4.5) {
-            return colour || '';
-        }
-        const from = channels(colour);
-        let best = null;
-        for (const toward of [0, 1]) {
-            for (let step = 1; step <= 20; ++step) {
-                const mixed = from.map((c) => c + (toward - c) * step / 20);
-                if (contrast(mixed, channels(background)) >= 4.5) {
-                    best = !best || step < best.step ? {step, mixed} : best;
-                    break;
-                }
-            }
-        }
-        return best ? hex(best.mixed) : colour;
     }
 
     // A control is enabled while it and every container around it are, as on the desktop;
